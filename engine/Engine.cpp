@@ -1,0 +1,64 @@
+#include "engine/Engine.h"
+
+#include <chrono>
+
+#include "engine/core/Application.h"
+#include "engine/core/Device.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Resources.h"
+#include "engine/store/DataFolder.h"
+
+namespace engine {
+
+namespace {
+// Progress is written soon after it changes, not only at quit, so a crash loses at most this much.
+constexpr double kFlushInterval = 2.0;
+}
+
+Engine::Engine(const EngineOptions& options) : dataDir_(DataFolder::resolve(options.dataDir)) {
+  DataFolder::ensure(dataDir_);
+  Application::setPersistentDataPath(dataDir_);
+  Application::setHeadless(options.headless);
+  Device::forgetUniqueId();
+  Log::resetOnce();
+  uint32_t seed = options.seed ? *options.seed
+                               : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  Random::seed(seed);
+  if (!options.assetRoots.empty()) Resources::setRoots(options.assetRoots);
+  runtime_.setTargetFrameRate(options.targetFrameRate);
+
+  scenes_ = std::make_unique<SceneManager>(runtime_);
+  http_ = std::make_unique<HttpClient>();
+  runtime_.addHook(Phase::Events, [this] { http_->poll(); });
+  bus_ = std::make_unique<MessageBus>(runtime_);
+  prefs_ = std::make_unique<PreferenceStore>(dataDir_ / "prefs.json");
+  securePrefs_ = std::make_unique<EncryptedStore>(dataDir_ / "secure.dat", dataDir_ / "secure.key");
+
+  runtime_.addHook(Phase::Destroy, [this] {
+    if (Time::unscaledTimeAsDouble() - lastFlush_ >= kFlushInterval) flushStores();
+  });
+  runtime_.addAppListener([this](Runtime::AppEvent e) {
+    if (e == Runtime::AppEvent::Pause || e == Runtime::AppEvent::FocusLost || e == Runtime::AppEvent::Quit)
+      flushStores();
+  });
+}
+
+Engine::~Engine() {
+  runtime_.notifyQuit();
+  runtime_.world().clear();
+  flushStores();
+  securePrefs_.reset();
+  prefs_.reset();
+  bus_.reset();
+  http_.reset();
+  scenes_.reset();
+}
+
+void Engine::flushStores() {
+  lastFlush_ = Time::unscaledTimeAsDouble();
+  if (prefs_) prefs_->saveIfDirty();
+  if (securePrefs_) securePrefs_->saveIfDirty();
+}
+
+}  // namespace engine

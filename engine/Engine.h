@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/kits/MessageBus.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/EncryptedStore.h"
+#include "engine/store/PreferenceStore.h"
+
+namespace engine {
+
+struct EngineOptions {
+  bool headless = true;
+  std::optional<uint32_t> seed;
+  std::filesystem::path dataDir;  // empty: the user's data folder
+  std::vector<std::filesystem::path> assetRoots;
+  int targetFrameRate = 30;
+};
+
+// Brings up the engine's services in order and takes them down in reverse.
+class Engine {
+ public:
+  explicit Engine(const EngineOptions& options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Runtime& runtime() { return runtime_; }
+  World& world() { return runtime_.world(); }
+  SceneManager& scenes() { return *scenes_; }
+  HttpClient& http() { return *http_; }
+  MessageBus& bus() { return *bus_; }
+  PreferenceStore& prefs() { return *prefs_; }
+  EncryptedStore& securePrefs() { return *securePrefs_; }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  void frame() { runtime_.frame(); }
+  void run(uint64_t frames = 0) { runtime_.run(frames); }
+  // Writes both stores if they changed.
+  void flushStores();
+
+ private:
+  std::filesystem::path dataDir_;
+  Runtime runtime_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<MessageBus> bus_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<EncryptedStore> securePrefs_;
+  double lastFlush_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+#include <array>
+
+#include "engine/store/KeyValueStore.h"
+
+namespace engine {
+
+// The encrypted preference store: AES-256-GCM under a random per-install key kept beside it (mode 0600).
+class EncryptedStore : public KeyValueStore {
+ public:
+  // keyPath: the key file; made with a fresh random key when absent.
+  EncryptedStore(std::filesystem::path path, std::filesystem::path keyPath);
+  ~EncryptedStore() override;
+  static EncryptedStore& current();
+  static EncryptedStore* currentOrNull();
+
+  using Key = std::array<unsigned char, 32>;
+  // The install's key, loaded or made (other local files encrypted by the game share it).
+  static std::optional<Key> loadOrCreateKey(const std::filesystem::path& keyPath);
+  static std::string seal(const Key& key, const std::string& plain);
+  static std::optional<std::string> open(const Key& key, const std::string& sealed);
+  const Key& key() const { return key_; }
+
+ protected:
+  std::string encode(const std::string& json) override { return seal(key_, json); }
+  std::optional<std::string> decode(const std::string& bytes) override { return open(key_, bytes); }
+  const char* kind() const override { return "encrypted preference"; }
+
+ private:
+  Key key_{};
+  EncryptedStore* previous_;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "game/GameScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace game {
+
+void registerGameScenes(engine::SceneManager& scenes) {
+  // The first scene; its root grows into the start-up as the foundation lands.
+  scenes.registerScene("FirstLoad", [](engine::Scene&) { engine::GameObject::create("FirstLoad"); });
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+// The game: a window when a display is present, or headless for tests and scripted play.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/core/Application.h"
+#include "engine/render/SdlPlatform.h"
+#include "game/GameScenes.h"
+#include "game/ProgramOptions.h"
+
+namespace {
+
+constexpr uint64_t kDefaultHeadlessFrames = 500;
+
+std::filesystem::path exeDir() {
+  std::error_code ec;
+  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() : p.parent_path();
+}
+
+std::vector<std::filesystem::path> assetRoots(const game::ProgramOptions& o) {
+  if (!o.assetsDir.empty()) return {o.assetsDir};
+  return {exeDir().parent_path() / "assets"};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto parsed = game::ProgramOptions::parse(args, error);
+  if (!parsed) {
+    std::fprintf(stderr, "sweetmatch: %s\n%s", error.c_str(), game::ProgramOptions::usage());
+    return 2;
+  }
+  game::ProgramOptions opts = *parsed;
+  if (opts.help) {
+    std::fputs(game::ProgramOptions::usage(), stdout);
+    return 0;
+  }
+  if (!opts.logLevel.empty()) {
+    engine::LogLevel level;
+    if (!engine::Log::parseLevel(opts.logLevel, level)) {
+      std::fprintf(stderr, "sweetmatch: unknown log level '%s'\n", opts.logLevel.c_str());
+      return 2;
+    }
+    engine::Log::setLevel(level);
+  }
+  if (!opts.headless && !engine::SdlPlatform::displayAvailable()) {
+    opts.headless = true;
+    if (opts.frames == 0) opts.frames = kDefaultHeadlessFrames;
+    std::fprintf(stderr,
+                 "sweetmatch: no display found, so running headless for %llu frames (no window, no sound).\n"
+                 "            Start it on a desktop to play, or pass --headless --frames N to script it.\n",
+                 static_cast<unsigned long long>(opts.frames));
+  }
+
+  engine::EngineOptions eo;
+  eo.headless = opts.headless;
+  eo.seed = opts.seed;
+  eo.dataDir = opts.dataDir;
+  eo.assetRoots = assetRoots(opts);
+  engine::Engine eng(eo);
+
+  if (!opts.headless) {
+    auto platform = std::make_unique<engine::SdlPlatform>(eng.runtime(), "Sweet Match", 640, 1136);
+    if (platform->ok()) {
+      eng.runtime().setPlatform(std::move(platform));
+    } else {
+      std::fprintf(stderr, "sweetmatch: cannot open a window (%s); running headless\n", platform->error().c_str());
+      engine::Application::setHeadless(true);
+      if (opts.frames == 0) opts.frames = kDefaultHeadlessFrames;
+    }
+  }
+
+  game::registerGameScenes(eng.scenes());
+  std::string first = opts.scene.empty() ? eng.scenes().sceneNameAt(0) : opts.scene;
+  if (!eng.scenes().hasScene(first)) {
+    std::fprintf(stderr, "sweetmatch: no scene named '%s'\n", first.c_str());
+    return 2;
+  }
+  eng.scenes().loadSceneAsync(first, engine::LoadSceneMode::Single);
+  eng.run(opts.frames);
+  return 0;
+}
