@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "game/foundation/DictEnumKeyGenericVal.h"
+
+namespace game {
+
+enum class StringIndex {
+  OCCTokenCount = 0,
+  OCCEnterDungeon = 1,
+  OCCLastDungeonOpenTime = 2,
+  OCCID = 3,
+  OCCDidAnyBoosterUse = 4,
+  OCCDidUseRetryChance = 5,
+  OCCIsClearOneCoinChallenge = 6,
+  OCCIsOpeningDungeon = 7,
+  OCCCurrentLevel = 8,
+  OCCDungeonOpenCount = 9,
+  OCCFirstGetTokenTime = 10,
+  OCCTokenCountSwitch = 11,
+  OCCLevelCountForTokenTime = 12,
+  OCCDungeonLevelFailCount = 13,
+  OCCDungeonLevelPlayCount = 14,
+  OCCClearCountPerDungeonLevel = 15,
+  OCCFailCountPerDungeonLevel = 16,
+  OCCMidRewardCountInDungeon = 17,
+  OCCMidRewardCountInEvent = 18,
+  OCCMidRewardFailedCount = 19,
+  AbnormalTermination = 20,
+  IsDecreasingLife = 21,
+  IsResetOneCoinChallenge = 22,
+  LastPlayedGid = 23,
+  LastQuestResetTime = 24,
+  HowManyTimesInAWeekResetQuest = 25,
+  LastResetQuestCountTime = 26,
+};
+
+// Preference keys by StringIndex.
+class LocalDataString {
+ public:
+  static const DictEnumKeyGenericVal<std::string>& dicString();
+  static const std::string& GetString(StringIndex index) { return dicString().Get(static_cast<int>(index)); }
+};
+
+}  // namespace game

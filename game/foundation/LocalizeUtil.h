@@ -1,0 +1,30 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "game/foundation/StringFormat.h"
+
+namespace game {
+
+// The edition's key-to-text table from "LocalizeCN": lower-case keys, simplified Chinese or else English.
+class LocalizeUtil {
+ public:
+  static std::string GetSysLanguage();
+  static bool IsChineseChannel() { return GetSysLanguage() == "Chinese"; }
+  // A missing key gives "" (logged once per key).
+  static std::string GetText(const std::string& key);
+  template <class A>
+  static std::string GetText(const std::string& key, A&& arg) {
+    return StringFormat::Format(GetText(key), std::forward<A>(arg));
+  }
+  static std::string GetDescByID(int id) { return GetText("description_" + std::to_string(id)); }
+  static void SetContentByKey(const std::string& key, const std::string& content) { dictionary()[key] = content; }
+  static void LoadLocalizeXML();
+  // Drops the table so the next text reloads it (tests and a language switch).
+  static void Reset() { dictionary().clear(); }
+
+ private:
+  static std::map<std::string, std::string>& dictionary();
+};
+
+}  // namespace game
