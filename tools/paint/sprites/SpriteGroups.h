@@ -1,0 +1,14 @@
+#pragma once
+
+namespace paint {
+
+class SpriteTable;
+
+// Each group adds its rows to the table; a new sprite is one more row in its group.
+void addBoardSprites(SpriteTable& t);
+void addCandySprites(SpriteTable& t);
+void addUiSprites(SpriteTable& t);
+void addIconSprites(SpriteTable& t);
+void addDigitSprites(SpriteTable& t);
+
+}  // namespace paint

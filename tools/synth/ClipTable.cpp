@@ -1,0 +1,121 @@
+#include "tools/synth/ClipTable.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "tools/synth/WavWriter.h"
+#include "tools/synth/clips/ClipGroups.h"
+
+namespace synth {
+
+namespace {
+
+constexpr double kEffectPeak = 0.8;
+constexpr double kMusicPeak = 0.7;
+
+void removeStale(const ClipTable& table, const std::filesystem::path& dir) {
+  std::ifstream in(dir / "sounds.json");
+  if (!in) {
+    return;
+  }
+  nlohmann::json old = nlohmann::json::parse(in, nullptr, false);
+  if (!old.is_object()) {
+    return;
+  }
+  for (const auto& [name, meta] : old.items()) {
+    if (!table.find(name) && ClipTable::validName(name)) {
+      std::error_code ec;
+      std::filesystem::remove(dir / (name + ".wav"), ec);
+    }
+  }
+}
+
+}  // namespace
+
+ClipTable ClipTable::standard() {
+  ClipTable t;
+  addBoardClips(t);
+  addBoosterClips(t);
+  addInterfaceClips(t);
+  addJingleClips(t);
+  addMusicClips(t);
+  return t;
+}
+
+void ClipTable::add(ClipDef def) {
+  if (!validName(def.name)) {
+    throw std::invalid_argument("clip \"" + def.name + "\": name must be letters, digits and _");
+  }
+  if (find(def.name)) {
+    throw std::invalid_argument("clip \"" + def.name + "\": name is already in the table");
+  }
+  if (!def.render) {
+    throw std::invalid_argument("clip \"" + def.name + "\": no render function");
+  }
+  clips_.push_back(std::move(def));
+}
+
+const ClipDef* ClipTable::find(std::string_view name) const {
+  for (const auto& c : clips_) {
+    if (c.name == name) {
+      return &c;
+    }
+  }
+  return nullptr;
+}
+
+bool ClipTable::validName(std::string_view name) {
+  if (name.empty()) {
+    return false;
+  }
+  for (char c : name) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!ok) {
+      return false;
+    }
+  }
+  return true;
+}
+
+AudioBuffer ClipTable::renderClip(const ClipDef& def) {
+  AudioBuffer b = def.render();
+  if (def.loop) {
+    // Loops are already folded to length by their recipe; only their level is set here.
+    b.normalize(kMusicPeak);
+    return b;
+  }
+  // Every tone starts from silence, so only the trimmed end needs a fade.
+  b.trimSilence(0.0005);
+  b.fadeOut(0.003);
+  b.normalize(kEffectPeak);
+  return b;
+}
+
+void ClipTable::writeAll(const std::filesystem::path& dir) const {
+  std::filesystem::create_directories(dir);
+  removeStale(*this, dir);
+  nlohmann::json manifest = nlohmann::json::object();
+  for (const auto& def : clips_) {
+    AudioBuffer b = renderClip(def);
+    WavWriter::write(b, dir / (def.name + ".wav"));
+    manifest[def.name] = {{"seconds", b.seconds()}, {"channels", b.channels()}, {"loop", def.loop}};
+  }
+  std::filesystem::path tmp = dir / "sounds.json.tmp";
+  {
+    std::ofstream out(tmp, std::ios::trunc);
+    // One clip a line, so a change of one clip is a one-line change.
+    out << "{\n";
+    bool first = true;
+    for (const auto& [name, meta] : manifest.items()) {
+      out << (first ? " " : ",\n ") << nlohmann::json(name).dump() << ": " << meta.dump();
+      first = false;
+    }
+    out << "\n}\n";
+    if (!out.flush()) {
+      throw std::runtime_error("cannot write " + tmp.string());
+    }
+  }
+  std::filesystem::rename(tmp, dir / "sounds.json");
+}
+
+}  // namespace synth
