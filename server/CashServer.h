@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <thread>
+
+#include "server/CashServices.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace cash {
+
+class CashRouter;
+class SessionHandlers;
+class TaskHandlers;
+class AdHandlers;
+class NoticeHandlers;
+
+// The cash server: HTTP on cpp-httplib in front of the router and the embedded store. Every application
+// outcome is HTTP 200 with a JSON body, including bodies over the size cap and unknown paths.
+class CashServer {
+ public:
+  explicit CashServer(ServerConfig config, std::shared_ptr<const Clock> clock = std::make_shared<SystemClock>());
+  ~CashServer();
+  CashServer(const CashServer&) = delete;
+  CashServer& operator=(const CashServer&) = delete;
+
+  // Listens on a thread of its own (port 0 picks a free one); returns the port, or -1 when it cannot bind.
+  int start();
+  // Listens on the calling thread until stop(); false when it cannot bind.
+  bool run();
+  void stop();
+  int port() const { return port_; }
+  CashServices& services() { return *services_; }
+
+ private:
+  bool bind();
+  void installRoutes();
+
+  std::unique_ptr<CashServices> services_;
+  std::unique_ptr<CashRouter> router_;
+  std::unique_ptr<SessionHandlers> sessionHandlers_;
+  std::unique_ptr<TaskHandlers> taskHandlers_;
+  std::unique_ptr<AdHandlers> adHandlers_;
+  std::unique_ptr<NoticeHandlers> noticeHandlers_;
+  std::unique_ptr<httplib::Server> http_;
+  std::thread thread_;
+  int port_ = -1;
+};
+
+}  // namespace cash

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+
+#include "server/CashStore.h"
+#include "server/Clock.h"
+#include "server/MoveRateLimiter.h"
+#include "server/ServerCalendar.h"
+#include "server/ServerConfig.h"
+#include "server/SessionRegistry.h"
+#include "server/TaskCatalogue.h"
+
+namespace cash {
+
+// What the request handlers share: configuration, storage, sessions, time and the task rules.
+class CashServices {
+ public:
+  CashServices(ServerConfig configuration, std::shared_ptr<const Clock> clockSource, std::unique_ptr<CashStore> db)
+      : config(std::move(configuration)),
+        clock(std::move(clockSource)),
+        store(std::move(db)),
+        calendar(config.utcOffsetMinutes),
+        sessions(config.limits.sessionTtlSeconds),
+        tasks(config.tasks),
+        moves(config.limits.moveEventsPerMinute, config.limits.moveEventBurst) {}
+
+  const ServerConfig config;
+  const std::shared_ptr<const Clock> clock;
+  const std::unique_ptr<CashStore> store;
+  const ServerCalendar calendar;
+  SessionRegistry sessions;
+  const TaskCatalogue tasks;
+  MoveRateLimiter moves;
+};
+
+}  // namespace cash

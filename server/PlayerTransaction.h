@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cash {
+
+struct PlayerRecord {
+  std::int64_t id = 0;
+  std::string deviceId;
+  std::string appId;
+  std::int64_t score = 0;  // points; 10000 points are one yuan
+  std::int64_t msgId = 0;  // rises at every score change
+  std::int64_t initScore = 0;
+  std::int64_t redeemCount = 0;
+  std::int64_t tickets = 0;
+  int level = 0;
+  std::string unionId;
+  std::string openId;
+  std::string nickname;
+  std::string headImgUrl;
+  std::int64_t createdAt = 0;
+};
+
+// A task's progress in its current period ("yyyy-MM-dd" for daily tasks).
+struct TaskProgress {
+  int taskId = 0;
+  std::string period;
+  int finishCount = 0;
+  int targetFinishCount = 0;
+};
+
+class InsufficientScore : public std::runtime_error {
+ public:
+  InsufficientScore() : std::runtime_error("the balance would go below zero") {}
+};
+
+// One player's view inside one store transaction.
+class PlayerTransaction {
+ public:
+  virtual ~PlayerTransaction() = default;
+  virtual const PlayerRecord& player() const = 0;
+  // Adds delta to the balance and appends its ledger row under the next msgId. A reference already booked
+  // for this player books nothing and answers false, so one payout can never be made twice.
+  // Throws InsufficientScore when the balance would go below zero.
+  virtual bool changeScore(std::int64_t delta, std::string_view reason, std::string_view reference) = 0;
+  virtual std::vector<TaskProgress> taskProgress() = 0;
+  virtual void saveTaskProgress(const TaskProgress& progress) = 0;
+  // Named whole-number counters per period (daily watch counts and the like); 0 when never set.
+  virtual std::int64_t counter(std::string_view name, std::string_view period) = 0;
+  virtual void setCounter(std::string_view name, std::string_view period, std::int64_t value) = 0;
+  // Keeps the highest level the player has reported.
+  virtual void raiseLevel(int level) = 0;
+};
+
+}  // namespace cash

@@ -1,0 +1,58 @@
+#include "server/TaskHandlers.h"
+
+#include <algorithm>
+#include <set>
+
+#include "protocol/ValueReader.h"
+#include "server/Reply.h"
+
+namespace cash {
+
+bool TaskHandlers::isClientEvent(std::int64_t targetType, std::int64_t targetId) {
+  static const std::set<std::int64_t> counted = {1000, 1001, 1003, 1005, 2000, 2001, 2002,
+                                                 2005, 2006, 2007, 2008, 2009, 2010};
+  if (targetType == kCounted) return counted.count(targetId) > 0;
+  return targetType == kLevel && targetId == kLoginCode;
+}
+
+void TaskHandlers::addTo(CashRouter& router) {
+  router.add("event.php", [this](const CashRequest& r) { return event(r); });
+  router.add("updateevent.php", [this](const CashRequest& r) { return updateEvent(r); });
+}
+
+TaskHandlers::Json TaskHandlers::event(const CashRequest& r) {
+  using protocol::ValueReader;
+  auto type = ValueReader::readInt(r.fields, "targetType");
+  auto id = ValueReader::readInt(r.fields, "targetId");
+  auto extra = ValueReader::readInt(r.fields, "targetExtra");
+  auto count = ValueReader::readInt(r.fields, "finishCount");
+  if (!type || !id || !extra || !count) {
+    return Reply::invalid("targetType, targetId, targetExtra and finishCount are needed");
+  }
+  if (!isClientEvent(*type, *id)) return Reply::invalid("unknown event");
+  // A move arriving faster than moves can be played is answered but not counted.
+  const bool counts = *id != kMoveCode || s_.moves.allow(r.session->playerId, r.now);
+  return taskReply(r, counts, static_cast<int>(*type), static_cast<int>(*id), *extra, *count);
+}
+
+TaskHandlers::Json TaskHandlers::updateEvent(const CashRequest& r) { return taskReply(r, false, 0, 0, 0, 0); }
+
+TaskHandlers::Json TaskHandlers::taskReply(const CashRequest& r, bool count, int targetType, int targetId,
+                                           std::int64_t extra, std::int64_t finishCount) {
+  const std::string day = s_.calendar.day(r.now);
+  Json reply = Reply::success();
+  s_.store->withPlayer(r.session->playerId, r.now, [&](PlayerTransaction& tx) {
+    std::vector<std::int64_t> paid;
+    if (count && targetType == kCounted) {
+      paid = s_.tasks.count(tx, targetId, extra, day);
+    } else if (count && targetType == kLevel) {
+      tx.raiseLevel(static_cast<int>(std::clamp<std::int64_t>(finishCount, 0, s_.config.limits.maxLevel)));
+    }
+    Reply::addScore(reply, tx.player(), paid);
+    reply["taskList"] = TaskCatalogue::toJson(s_.tasks.states(tx, day));
+  });
+  s_.sessions.setTaskDay(r.session->sid, day);
+  return reply;
+}
+
+}  // namespace cash

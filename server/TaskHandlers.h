@@ -1,0 +1,31 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include "server/CashRouter.h"
+
+namespace cash {
+
+// Task events and the task list.
+class TaskHandlers {
+ public:
+  static constexpr int kCounted = 100;  // counted task events
+  static constexpr int kLevel = 101;    // the player's level advanced
+  static constexpr int kLoginCode = 1000;
+  static constexpr int kMoveCode = 2002;  // sent after every move, so rate-limited
+
+  explicit TaskHandlers(CashServices& services) : s_(services) {}
+  void addTo(CashRouter& router);
+  // The codes a client may report; the others are raised by the server itself.
+  static bool isClientEvent(std::int64_t targetType, std::int64_t targetId);
+
+ private:
+  using Json = nlohmann::ordered_json;
+  Json event(const CashRequest& r);
+  Json updateEvent(const CashRequest& r);
+  Json taskReply(const CashRequest& r, bool count, int targetType, int targetId, std::int64_t extra,
+                 std::int64_t finishCount);
+
+  CashServices& s_;
+};
+
+}  // namespace cash

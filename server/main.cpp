@@ -1,0 +1,114 @@
+// sweetmatch-cash: the cash server. With no arguments it serves from the game's data folder, writing its
+// configuration, the game's cash settings and the database there on the first run.
+#include <pthread.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "server/CashServer.h"
+#include "server/ConfigSetup.h"
+#include "server/DefaultConfig.h"
+#include "server/ServerLog.h"
+
+namespace {
+
+void usage() {
+  std::puts(
+      "usage: sweetmatch-cash [--data-dir DIR] [--port N] [--init]\n"
+      "       sweetmatch-cash --config FILE\n"
+      "  --data-dir DIR  serve from DIR (default $XDG_DATA_HOME/sweetmatch): on the first run it writes\n"
+      "                  DIR/cash-server.json (server settings with a fresh request password),\n"
+      "                  DIR/cash.json (the game's copy of the password and the server-list address)\n"
+      "                  and keeps the database in DIR/cash.db\n"
+      "  --port N        the port a first run writes into the configuration (default 8750)\n"
+      "  --init          only write the files that are missing, then exit\n"
+      "  --config FILE   serve with an existing configuration file");
+}
+
+struct Options {
+  std::filesystem::path dataDir = cash::ConfigSetup::defaultDataDir();
+  std::filesystem::path config;
+  int port = cash::DefaultConfig::kPort;
+  bool initOnly = false;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (a == "--data-dir" && hasValue) {
+      o.dataDir = argv[++i];
+    } else if (a == "--config" && hasValue) {
+      o.config = argv[++i];
+    } else if (a == "--port" && hasValue) {
+      o.port = std::atoi(argv[++i]);
+      if (o.port <= 0 || o.port > 65535) return false;
+    } else if (a == "--init") {
+      o.initOnly = true;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::filesystem::path prepare(const Options& o) {
+  if (!o.config.empty()) return o.config;
+  auto r = cash::ConfigSetup::ensure(o.dataDir, o.port);
+  if (r.createdServer) cash::ServerLog::info("wrote " + r.serverConfig.string() + " with a new request password");
+  if (r.createdGame) {
+    cash::ServerLog::info("wrote " + (o.dataDir / cash::ConfigSetup::kGameFile).string() + " for the game");
+  }
+  if (r.gameDiffers) {
+    cash::ServerLog::warning((o.dataDir / cash::ConfigSetup::kGameFile).string() +
+                             " holds another password or server-list address than the server's configuration");
+  }
+  return r.serverConfig;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    usage();
+    return 0;
+  }
+  if (!parse(argc, argv, o)) {
+    usage();
+    return 2;
+  }
+  try {
+    auto file = prepare(o);
+    if (o.initOnly) return 0;
+    auto config = cash::ServerConfig::load(file);
+    const std::string where = config.listenAddress + ":" + std::to_string(config.port);
+    // SIGINT and SIGTERM are taken by a thread of their own, so stopping runs outside a signal handler.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    cash::CashServer server(std::move(config));
+    std::thread waiter([&] {
+      int sig = 0;
+      sigwait(&stopSignals, &sig);
+      server.stop();
+    });
+    cash::ServerLog::info("serving on " + where + " (configuration " + file.string() + ")");
+    const bool served = server.run();
+    if (!served) cash::ServerLog::error("cannot listen on " + where);
+    // Wake the waiter when the server ended on its own.
+    pthread_kill(waiter.native_handle(), SIGTERM);
+    waiter.join();
+    if (!served) return 1;
+    cash::ServerLog::info("stopped");
+  } catch (const std::exception& e) {
+    cash::ServerLog::error(e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/server/CashPeer.h"
+
+using namespace cash_test;
+
+namespace {
+
+// "name:kind" where kind is i (whole number), n (number), b (JSON boolean), s (text), l (list).
+bool hasKind(const Json& v, char kind) {
+  switch (kind) {
+    case 'i':
+      return v.is_number_integer();
+    case 'n':
+      return v.is_number();
+    case 'b':
+      return v.is_boolean();
+    case 's':
+      return v.is_string();
+    case 'l':
+      return v.is_array();
+    default:
+      return false;
+  }
+}
+
+void expectFields(const Json& obj, const std::string& spec, const std::string& where) {
+  std::istringstream in(spec);
+  std::string item;
+  while (in >> item) {
+    const std::string key = item.substr(0, item.size() - 2);
+    const char kind = item.back();
+    ASSERT_TRUE(obj.contains(key)) << where << " lacks " << key << " in " << obj.dump();
+    EXPECT_TRUE(hasKind(obj[key], kind)) << where << "." << key << " is " << obj[key].dump();
+  }
+}
+
+}  // namespace
+
+class ReplyCatalogueTest : public CashServerFixture {};
+
+// Every field the client reads without a presence check, for every request this server answers.
+TEST_F(ReplyCatalogueTest, RepliesCarryEveryFieldTheClientReadsUnchecked) {
+  startServer();
+  Peer p = peer("device-a");
+  struct Case {
+    std::string name;
+    Fields own;
+    std::string fields;
+  };
+  const Fields session{{"appId", kAppId}, {"version", "1.0.0"}};
+  const Case cases[] = {
+      {"queryredeemban.php", session, "isBan:b"},
+      {"queryversionupdate.php", session, "isUpdate:b downloadUrl:s content:s"},
+      {"heartbeat.php", {}, "requestClaimCommissionPrize:b requestGetNoticeList:b requestUpdateEvent:b"},
+      {"event.php",
+       {{"targetType", 100}, {"targetId", 1000}, {"targetExtra", 0}, {"finishCount", 1}},
+       "score:i msgId:i changeScoreList:l"},
+      {"event.php",
+       {{"targetType", 100}, {"targetId", 2002}, {"targetExtra", 0}, {"finishCount", 1}},
+       "score:i msgId:i changeScoreList:l"},
+      {"event.php",
+       {{"targetType", 101}, {"targetId", 1000}, {"targetExtra", 0}, {"finishCount", 3}},
+       "score:i msgId:i changeScoreList:l"},
+      {"updateevent.php", {}, "score:i msgId:i changeScoreList:l taskList:l"},
+      {"getnoticelist.php", {}, "noticeList:l msgId:i marqueeSpeed:n marqueeInterval:i"},
+      {"getlimitedcond.php",
+       {},
+       "watchBan:b watchCountLimit:i watchIntervalLimit:i adpWatchCountLimit:l adpList:l adpList2:l adpList3:l "
+       "advTriggerRate:n"},
+      {"watchvideo.php", {{"videoSrc", "4XRandomRed"}, {"isClick", false}, {"adpId", "Plurion"}}, "action:i"},
+      {"getvideobuffdata.php", {}, "buffStatus:i"},
+  };
+
+  Json list = p.serverList();
+  expectFields(list, "result:s serverList:l isWhite:b", "getserverlist");
+  expectFields(list["serverList"][0], "status:i urlPrefix:s", "serverList[0]");
+
+  Json login = p.login();
+  expectFields(
+      login,
+      "result:s serverTime:s sid:s playerId:i score:i msgId:i redeemCount:i initScore:i firstLogin:b unionId:s "
+      "nickname:s headImgUrl:s wxshareUrl:s promptUpdate:b",
+      "login");
+  ASSERT_TRUE(login.contains("redpacketList"));
+  std::set<int> types;
+  for (const auto& item : login["redpacketList"]) {
+    expectFields(item, "type:i amount:n score:i count:i adcount:i", "redpacketList");
+    EXPECT_TRUE(types.insert(item["type"].get<int>()).second) << "a repeated type stops the client";
+  }
+
+  for (const auto& c : cases) {
+    Json r = p.call(c.name, c.own);
+    ASSERT_EQ(r.value("result", ""), "success") << c.name << ": " << r.dump();
+    expectFields(r, c.fields, c.name);
+  }
+
+  // The catalogue the client looks tasks up in, each entry whole.
+  Json tasks = p.call("updateevent.php")["taskList"];
+  std::set<int> ids;
+  for (const auto& t : tasks) {
+    expectFields(t, "taskId:i preTaskId:i prize:i taskCount:i taskFinishCount:i status:i des:s target:l", "task");
+    ASSERT_FALSE(t["target"].empty());
+    expectFields(t["target"][0],
+                 "targetType:i targetId:i targetExtra:i targetCount:i targetFinishCount:i leftFinishCount:i", "target");
+    ids.insert(t["taskId"].get<int>());
+  }
+  for (int id : {1000, 1003, 50002, 50010, 52003, 52004, 52005, 52007, 52008, 52009}) {
+    EXPECT_TRUE(ids.count(id)) << "task " << id << " missing";
+  }
+  const Json notices = p.call("getnoticelist.php");
+  for (const auto& n : notices["noticeList"]) expectFields(n, "content:s", "notice");
+}
+
+TEST_F(ReplyCatalogueTest, TheVideoReportTipsOnceTheDayIsUsedUp) {
+  config["limitedConditions"]["watchCountLimit"] = 2;
+  config["videoLimitTip"] = "come back tomorrow";
+  startServer();
+  Peer p = peer("device-a");
+  p.login();
+  const Fields watch{{"videoSrc", "RainReward"}, {"isClick", "true"}, {"adpId", "Topon"}};
+  EXPECT_EQ(p.call("watchvideo.php", watch)["action"], 0);
+  EXPECT_EQ(p.call("watchvideo.php", watch)["action"], 0);
+  Json over = p.call("watchvideo.php", watch);
+  EXPECT_EQ(over["action"], 3);
+  EXPECT_EQ(over["tip"], "come back tomorrow");
+  clock->advance(86400);
+  p.login();
+  EXPECT_EQ(p.call("watchvideo.php", watch)["action"], 0);
+}
