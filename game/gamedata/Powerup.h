@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+namespace game {
+
+// The special piece a board cell starts with (the board's powerUps grid).
+enum class Powerup : int32_t {
+  None = 0,
+  SimpleBomb = 1,
+  CrossBomb = 2,
+  RainbowBomb = 3,
+  ColorHBomb = 4,
+  ColorVBomb = 5,
+  ColorDiagonalRBomb = 6,
+  ColorDiagonalLBomb = 7,
+  ColorRandomLineBomb = 8,
+  Plus5Move = 9,
+  CandyChip = 10,
+  BringDownObject = 11,
+  Chameleon = 12,
+  OreoCracker = 13,
+};
+
+}  // namespace game
