@@ -2,11 +2,21 @@
 
 #include <chrono>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationComponents.h"
+#include "engine/anim/EffectComponents.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/audio/MixerBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Device.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/pool/PoolComponents.h"
+#include "engine/render/Sprites.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Templates.h"
 #include "engine/store/DataFolder.h"
 
 namespace engine {
@@ -28,12 +38,32 @@ Engine::Engine(const EngineOptions& options) : dataDir_(DataFolder::resolve(opti
   if (!options.assetRoots.empty()) Resources::setRoots(options.assetRoots);
   runtime_.setTargetFrameRate(options.targetFrameRate);
 
+  // Input first: everything later in the frame sees this frame's presses.
+  Input::reset();
+  runtime_.addHook(Phase::Events, [] { Input::beginFrame(); });
+  Sprites::clear();
+  renderer_ = std::make_unique<Renderer>(runtime_);
+  // After input (its events hook reads this frame's pointers), before anything that makes templates.
+  ui_ = std::make_unique<UiModule>(runtime_);
   scenes_ = std::make_unique<SceneManager>(runtime_);
   http_ = std::make_unique<HttpClient>();
   runtime_.addHook(Phase::Events, [this] { http_->poll(); });
   bus_ = std::make_unique<MessageBus>(runtime_);
   prefs_ = std::make_unique<PreferenceStore>(dataDir_ / "prefs.json");
   securePrefs_ = std::make_unique<EncryptedStore>(dataDir_ / "secure.dat", dataDir_ / "secure.key");
+  tweens_ = std::make_unique<TweenManager>(runtime_);
+  registerAnimationComponents();
+  registerEffectComponents();
+  AnimationClip::clearCache();  // asset roots may differ from the last engine's
+  AnimatorController::clearCache();
+  registerPoolComponents();
+  pools_ = std::make_unique<PoolRegistry>();
+  pools_->setFactory([](const std::string& name, GameObject* parent) { return Templates::instantiate(name, parent); });
+  // Headless runs never open the sound device; a window without one plays silently too.
+  std::unique_ptr<AudioBackend> sound;
+  if (!options.headless) sound = MixerBackend::open();
+  if (!sound) sound = std::make_unique<AudioRecorder>();
+  audio_ = std::make_unique<AudioManager>(runtime_, std::move(sound));
 
   runtime_.addHook(Phase::Destroy, [this] {
     if (Time::unscaledTimeAsDouble() - lastFlush_ >= kFlushInterval) flushStores();
@@ -48,11 +78,17 @@ Engine::~Engine() {
   runtime_.notifyQuit();
   runtime_.world().clear();
   flushStores();
+  audio_.reset();
+  pools_.reset();
+  tweens_.reset();
   securePrefs_.reset();
   prefs_.reset();
   bus_.reset();
   http_.reset();
   scenes_.reset();
+  ui_.reset();
+  renderer_.reset();
+  Input::reset();
 }
 
 void Engine::flushStores() {

@@ -5,13 +5,19 @@
 #include <optional>
 #include <vector>
 
+#include "engine/anim/TweenManager.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/kits/MessageBus.h"
 #include "engine/net/HttpClient.h"
+#include "engine/pool/PoolRegistry.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/EncryptedStore.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiModule.h"
 
 namespace engine {
 
@@ -38,6 +44,12 @@ class Engine {
   MessageBus& bus() { return *bus_; }
   PreferenceStore& prefs() { return *prefs_; }
   EncryptedStore& securePrefs() { return *securePrefs_; }
+  TweenManager& tweens() { return *tweens_; }
+  PoolRegistry& pools() { return *pools_; }
+  AudioManager& audio() { return *audio_; }
+  Renderer& renderer() { return *renderer_; }
+  UiModule& ui() { return *ui_; }
+  EventSystem& events() { return ui_->events(); }
   const std::filesystem::path& dataDir() const { return dataDir_; }
 
   void frame() { runtime_.frame(); }
@@ -48,11 +60,16 @@ class Engine {
  private:
   std::filesystem::path dataDir_;
   Runtime runtime_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<UiModule> ui_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<MessageBus> bus_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<EncryptedStore> securePrefs_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<PoolRegistry> pools_;
+  std::unique_ptr<AudioManager> audio_;
   double lastFlush_ = 0;
 };
 

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
   if (!opts.headless) {
     auto platform = std::make_unique<engine::SdlPlatform>(eng.runtime(), "Sweet Match", 640, 1136);
     if (platform->ok()) {
+      eng.renderer().attachWindow(platform->renderer(), platform->window());
       eng.runtime().setPlatform(std::move(platform));
     } else {
       std::fprintf(stderr, "sweetmatch: cannot open a window (%s); running headless\n", platform->error().c_str());
@@ -83,6 +84,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   eng.scenes().loadSceneAsync(first, engine::LoadSceneMode::Single);
+  if (!opts.screenshot.empty()) {
+    // The picture is of the last frame run; without --frames that is the first.
+    if (opts.frames == 0) opts.frames = 1;
+    eng.renderer().captureFrame(opts.frames, opts.screenshot);
+  }
   eng.run(opts.frames);
+  if (!opts.screenshot.empty() && eng.renderer().captureResult() != true) {
+    std::fprintf(stderr, "sweetmatch: the screenshot %s was not written\n", opts.screenshot.c_str());
+    return 1;
+  }
   return 0;
 }

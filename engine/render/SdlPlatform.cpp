@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -70,8 +71,67 @@ void SdlPlatform::pumpEvents() {
         case SDL_WINDOWEVENT_FOCUS_GAINED: runtime_.notifyFocus(true); break;
         default: break;
       }
+    } else {
+      postInput(e);
     }
   }
+}
+
+Vec2 SdlPlatform::toScreen(float x, float y) const {
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) {
+    ow = ww;
+    oh = wh;
+  }
+  float sx = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f;
+  float sy = wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1.0f;
+  return {x * sx, static_cast<float>(oh) - y * sy};
+}
+
+void SdlPlatform::postInput(const SDL_Event& e) {
+  InputEvent in;
+  using T = InputEvent::Type;
+  auto button = [](uint8_t b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; };
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      in.type = e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp;
+      in.button = button(e.button.button);
+      if (in.button < 0) return;
+      in.position = toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      in.type = T::PointerMove;
+      in.position = toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      break;
+    case SDL_MOUSEWHEEL:
+      in.type = T::Scroll;
+      in.delta = {e.wheel.preciseX, e.wheel.preciseY};
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (e.key.repeat) return;
+      in.type = e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp;
+      in.key = static_cast<KeyCode>(e.key.keysym.sym);
+      break;
+    case SDL_TEXTINPUT:
+      in.type = T::Text;
+      in.text = e.text.text;
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      in.type = e.type == SDL_FINGERDOWN ? T::TouchDown : e.type == SDL_FINGERUP ? T::TouchUp : T::TouchMove;
+      in.finger = static_cast<int>(e.tfinger.fingerId);
+      int ww = 1, wh = 1;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      in.position = toScreen(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+      break;
+    }
+    default: return;
+  }
+  Input::post(std::move(in));
 }
 
 void SdlPlatform::present() {

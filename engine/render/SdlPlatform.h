@@ -1,16 +1,19 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Platform.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace engine {
 
 class Runtime;
 
 // The desktop window: a portrait window scaled to fit the display, its events and its frame.
+// Mouse, touch, key and text events go to Input in screen pixels (lower-left origin, y up).
 class SdlPlatform : public Platform {
  public:
   // Opens the window; check ok() (false when there is no display).
@@ -30,6 +33,10 @@ class SdlPlatform : public Platform {
   static bool displayAvailable();
 
  private:
+  void postInput(const SDL_Event& e);
+  // Window coordinates (top-left origin) to drawable pixels from the lower-left corner.
+  Vec2 toScreen(float x, float y) const;
+
   Runtime& runtime_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -1,0 +1,48 @@
+#include "engine/anim/LineRenderer.h"
+
+#include <cmath>
+
+#include "engine/anim/LineStrip.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+Vec3 LineRenderer::getPosition(int i) const {
+  return i >= 0 && i < positionCount() ? positions_[static_cast<size_t>(i)] : Vec3{};
+}
+
+void LineRenderer::setPosition(int i, Vec3 p) {
+  if (i >= 0 && i < positionCount()) positions_[static_cast<size_t>(i)] = p;
+}
+
+void LineRenderer::draw(Painter& painter, const Camera& camera) {
+  if (positions_.size() < 2) return;
+  Mat4 toScreen = camera.worldToScreenMatrix();
+  if (!useWorldSpace) toScreen = toScreen * transform().localToWorldMatrix();
+  // Widths are world units; a unit's length on screen comes from the camera.
+  float pixelsPerUnit = camera.orthographicSize() > 0 ? camera.pixelRect().height / (2 * camera.orthographicSize()) : 1;
+  std::vector<Vec2> screen;
+  std::vector<float> along{0};
+  for (const Vec3& p : positions_) {
+    screen.push_back(toScreen.transformPoint(p).xy());
+    if (screen.size() > 1) along.push_back(along.back() + Vec2::distance(screen[screen.size() - 2], screen.back()));
+  }
+  float total = along.back() > 0 ? along.back() : 1;
+  std::vector<LinePoint> pts;
+  for (size_t i = 0; i < screen.size(); ++i) {
+    float t = along[i] / total;
+    pts.push_back({screen[i], 0.5f * lerp(startWidth, endWidth, t) * pixelsPerUnit, Color::lerp(startColor, endColor, t), t});
+  }
+  std::vector<Vertex> v;
+  std::vector<int> idx;
+  LineStrip::build(pts, loop, v, idx);
+  if (sprite) {
+    Rect uv = sprite->uvRect();
+    for (Vertex& x : v) x.uv = {uv.x + x.uv.x * uv.width, uv.y + x.uv.y * uv.height};
+  }
+  painter.drawTriangles(sprite ? sprite->texture().get() : nullptr, v, idx, blend);
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+
+class ObjectPool;
+
+// Components of pooled objects implement this to hear when their object is handed out and taken back.
+// Both hooks reach the active components of the object and of the objects below it.
+class Poolable {
+ public:
+  virtual ~Poolable() = default;
+  // After the object was placed and activated.
+  virtual void onSpawned(ObjectPool& /*pool*/) {}
+  // Before the object is deactivated and put away (its tweens and routines stop then).
+  virtual void onDespawned(ObjectPool& /*pool*/) {}
+};
+
+}  // namespace engine

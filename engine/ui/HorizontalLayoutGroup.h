@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace engine {
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+  const char* typeName() const override { return "HorizontalLayoutGroup"; }
+  void calculateLayoutInputHorizontal() override {
+    LayoutGroup::calculateLayoutInputHorizontal();
+    calcAlongAxis(0);
+  }
+  void calculateLayoutInputVertical() override { calcAlongAxis(1); }
+  void setLayoutHorizontal() override { setChildrenAlongAxis(0); }
+  void setLayoutVertical() override { setChildrenAlongAxis(1); }
+};
+
+}  // namespace engine
