@@ -19,6 +19,8 @@ bool SdlPlatform::displayAvailable() {
 
 SdlPlatform::SdlPlatform(Runtime& runtime, const std::string& title, int referenceWidth, int referenceHeight)
     : runtime_(runtime) {
+  // One finger is one pointer: SDL would also report each touch as a mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error_ = SDL_GetError();
     return;

@@ -245,15 +245,22 @@ float TextLayout::preferredHeight(float width) {
   return l.empty() ? 0 : l.back().top + l.back().height;
 }
 
-void TextLayout::draw(Painter& painter, const Affine2& toTarget, const Rect& rect, float alpha) {
+void TextLayout::draw(Painter& painter, const Affine2& toTarget, const Rect& rect, float alpha, bool truncate) {
   layout(rect.width);
   if (lines_.empty()) return;
   float h = height();
+  size_t shown = lines_.size();
+  if (truncate && h > rect.height) {
+    shown = 0;
+    while (shown < lines_.size() && lines_[shown].top + lines_[shown].height <= rect.height + 0.01f) ++shown;
+    h = shown ? lines_[shown - 1].top + lines_[shown - 1].height : 0;
+  }
   int a = static_cast<int>(settings_.alignment);
   int row = a / 3, col = a % 3;
   float blockTop = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + h * 0.5f : rect.y + h;
   const Rect fullUv{0, 0, 1, 1};
-  for (const Line& line : lines_) {
+  for (size_t i = 0; i < shown; ++i) {
+    const Line& line = lines_[i];
     float lineX = col == 0 ? rect.x : col == 1 ? rect.x + (rect.width - line.width) * 0.5f : rect.xMax() - line.width;
     float baseline = blockTop - line.top - line.ascent;
     for (const Run& r : line.runs) {

@@ -76,7 +76,8 @@ class TextLayout {
   float preferredHeight(float width);
 
   // Draws in rect (local units, mapped by toTarget), aligned by the settings. alpha multiplies every colour.
-  void draw(Painter& painter, const Affine2& toTarget, const Rect& rect, float alpha = 1);
+  // With truncate, lines that do not fit the rect's height whole are left out.
+  void draw(Painter& painter, const Affine2& toTarget, const Rect& rect, float alpha = 1, bool truncate = false);
 
  private:
   struct Piece;

@@ -60,7 +60,7 @@ void Text::drawGraphic(Painter& painter, const Affine2& toTarget, float alpha) {
   layout_.setRenderScale(pixelsPerUnit(toTarget));
   Rect r = rt->rect();
   layout_.layout(r.width);
-  layout_.draw(painter, toTarget, r, c.a);
+  layout_.draw(painter, toTarget, r, c.a, vertical_ == VerticalWrapMode::Truncate);
 }
 
 }  // namespace engine

@@ -252,3 +252,19 @@ TEST_F(TextLayoutTest, MissingFontIsAClearErrorAndDrawsNothing) {
 }
 
 }  // namespace
+
+TEST_F(TextLayoutTest, TruncateLeavesOutLinesThatDoNotFitWhole) {
+  TextLayout l;
+  l.setSettings(text("one\ntwo\nthree\nfour", 40));
+  const Rect box{100, 100, 400, 100};  // room for two lines of 40
+  l.layout(box.width);
+  ASSERT_EQ(l.lines().size(), 4u);
+  Painter& p = engine->renderer().painter();
+  p.clear(Color::black());
+  l.draw(p, Affine2::identity(), box, 1, true);
+  Rect cut = inked(SurfacePtr(p.readPixels()));
+  Rect all = inked(drawn(l, box));
+  ASSERT_FALSE(cut.empty());
+  EXPECT_GE(cut.y, box.y - 1) << "nothing drawn below the box";
+  EXPECT_LT(all.y, box.y - 20) << "without truncation the lines run past the box";
+}
