@@ -111,6 +111,9 @@ void RoutineScheduler::finish(const std::shared_ptr<RoutineState>& s) {
     s->handle.destroy();
     s->handle = {};
   }
+  // Handles may outlive the routine; what its last wait held goes now.
+  s->predicate = nullptr;
+  s->joined.reset();
   // Joined parents resume in the frame their child ends.
   auto waiters = std::move(s->waiters);
   for (auto& w : waiters) {

@@ -271,3 +271,23 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutineWithALogLine) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("bad step"), std::string::npos);
 }
+
+TEST_F(RoutineTest, StoppingARoutineAtAWaitReleasesWhatTheWaitHeldOnce) {
+  // The wait's predicate holds a counted object; stopping the routine there must release it exactly once.
+  struct Holder {
+    static Routine run(std::shared_ptr<int> p) {
+      co_await until([p] { return *p > 0; });
+    }
+    static Routine runNested(std::shared_ptr<int> p) { co_await run(p); }
+  };
+  auto token = std::make_shared<int>(0);
+  RoutineHandle a = host()->startRoutine(Holder::run(token));
+  RoutineHandle b = host()->startRoutine(Holder::runNested(token));
+  frames(2);
+  EXPECT_GT(token.use_count(), 1);
+  host()->stopAllRoutines();
+  world().routines().stopAll();
+  EXPECT_TRUE(a.done());
+  EXPECT_TRUE(b.done());
+  EXPECT_EQ(token.use_count(), 1);
+}
