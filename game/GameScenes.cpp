@@ -1,14 +1,74 @@
 #include "game/GameScenes.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/pool/PoolRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "game/foundation/FoundationComponents.h"
+#include "game/foundation/PoolManager.h"
+#include "game/foundation/SaveLocalTable.h"
+#include "game/foundation/SceneControlManager.h"
+#include "game/foundation/SceneFirstLoad.h"
 #include "game/editor/EngineDemo.h"
+#include "game/editor/MapToolManager.h"
+#include "game/foundation/PopupManager.h"
+#include "game/gamedata/MapDataHooks.h"
+#include "game/lobby/SceneLobby.h"
+#include "game/lobby/UIManager.h"
 
 namespace game {
 
+namespace {
+
+void registerGameComponents() {
+  registerFoundationComponents();
+  engine::ComponentRegistry::type<SceneLobby>("SceneLobby")
+      .base<SceneClass>()
+      .field("TextTitle", &SceneLobby::TextTitle)
+      .field("TextShellButton", &SceneLobby::TextShellButton)
+      .method("OnPressShellPopup", &SceneLobby::OnPressShellPopup);
+  MapDataHooks::isEditorScene = [] {
+    auto* scenes = SceneControlManager::InstanceOrNull();
+    return scenes && scenes->CurrentSceneType == SceneType::MapTool;
+  };
+  MapDataHooks::editorBoardDataLost = [] {
+    PopupManager::Instance()->OpenCommonPopup(PopupType::PopupCommonAlarm, "Error", "Sorry, Map board data is lost");
+    vantorra::bz::maptool::MapToolManager::Instance()->MapDataReset();
+  };
+}
+
+// The first scene: the managers, the fade overlay and the popup layer stay for the run; its root
+// object hands over to the lobby and goes with the first switch.
+void buildFirstLoad(engine::Scene&) {
+  auto* managers = engine::GameObject::create("SceneControlManager")->addComponent<SceneControlManager>();
+  if (auto* overlay = engine::Templates::instantiate("UI/UISceneLoading"))
+    managers->sceneChangeLoading = overlay->getComponent<UISceneLoading>();
+  engine::Templates::instantiate("Popup/PopupLayer");
+  engine::GameObject::create("UIManager")->addComponent<UIManager>();
+  engine::GameObject::create("SaveLocalTable")->addComponent<SaveLocalTable>();
+  engine::GameObject::create("SceneFirstLoad")->addComponent<SceneFirstLoad>();
+}
+
+void buildLobby(engine::Scene&) { engine::Templates::instantiate("Lobby/SceneLobby"); }
+
+// The pools shared by every level, loaded once before the first one.
+void buildGamePool(engine::Scene&) {
+  engine::PoolRegistry::current().create(PoolManager::kBlocks);
+  engine::PoolRegistry::current().create(PoolManager::kGameEffect);
+}
+
+}  // namespace
+
 void registerGameScenes(engine::SceneManager& scenes) {
-  // The first scene; its root grows into the start-up as the foundation lands.
-  scenes.registerScene("FirstLoad", [](engine::Scene&) { engine::GameObject::create("FirstLoad"); });
+  registerGameComponents();
+  scenes.registerScene("FirstLoad", buildFirstLoad);
+  // Build index 1: the title scene, which the shipped flow never asks for.
+  scenes.registerScene("Title", [](engine::Scene&) {});
+  scenes.registerScene(SceneControlManager::kSceneLobby, buildLobby);
+  scenes.registerScene(SceneControlManager::kSceneGamePool, buildGamePool);
+  // The level scene is filled by level play.
+  scenes.registerScene(SceneControlManager::kSceneGame, [](engine::Scene&) {});
   // Developer scenes come after the game's own, so they never take a game scene's build index.
   registerEngineDemoScene();
 }

@@ -180,6 +180,8 @@ void Canvas::raycast(Vec2 screen, std::vector<RaycastResult>& out) {
     int d = depth++;
     if (!blocks || !g.raycastTarget()) return;
     if (!clips.empty() && !clips.back().contains(screen)) return;
+    // A graphic scaled to nothing (a popup button about to pop in) covers no point.
+    if (m.a * m.d - m.b * m.c == 0) return;
     Vec2 local = m.inverse().apply(screen);
     if (!g.raycastHit(local)) return;
     RaycastResult r;

@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "game/foundation/StringFormat.h"
 
@@ -14,8 +16,13 @@ class LocalizeUtil {
   // A missing key gives "" (logged once per key).
   static std::string GetText(const std::string& key);
   template <class A>
+    requires(!std::is_same_v<std::decay_t<A>, std::vector<StringFormat::Arg>>)
   static std::string GetText(const std::string& key, A&& arg) {
     return StringFormat::Format(GetText(key), std::forward<A>(arg));
+  }
+  // The text as a format of several values ({0}, {1} ...).
+  static std::string GetText(const std::string& key, const std::vector<StringFormat::Arg>& args) {
+    return StringFormat::FormatList(GetText(key), args);
   }
   static std::string GetDescByID(int id) { return GetText("description_" + std::to_string(id)); }
   static void SetContentByKey(const std::string& key, const std::string& content) { dictionary()[key] = content; }

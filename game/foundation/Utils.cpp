@@ -3,10 +3,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "game/foundation/UITweener.h"
 
 namespace game {
 
@@ -205,6 +209,48 @@ bool Utils::IsEqualOrHighlIOSVersion(const std::string& targetVersion, const std
     return out;
   };
   return parts(systemVersion) >= parts(targetVersion);
+}
+
+void Utils::EnableAllSpriteRenderer(engine::GameObject* obj) {
+  if (!obj) return;
+  for (auto* r : obj->getComponentsInChildren<engine::SpriteRenderer>(true)) r->setEnabled(true);
+}
+
+void Utils::DisableAllSpriteRenderer(engine::GameObject* obj) {
+  if (!obj) return;
+  for (auto* r : obj->getComponentsInChildren<engine::SpriteRenderer>()) r->setEnabled(false);
+}
+
+void Utils::SetLayers(engine::GameObject* obj, int layer) {
+  if (!obj) return;
+  for (auto* t : obj->getComponentsInChildren<engine::Transform>()) t->gameObject()->layer = layer;
+}
+
+void Utils::ResetTweener(engine::GameObject* obj) {
+  if (!obj) return;
+  for (auto* t : obj->getComponents<UITweener>()) {
+    t->ResetToBeginning();
+    t->setEnabled(true);
+  }
+}
+
+void Utils::PlayChildrenParticleSystem(engine::GameObject* obj) {
+  if (!obj) return;
+  for (auto* ps : obj->getComponentsInChildren<engine::ParticleSystem>()) ps->play(false);
+}
+
+void Utils::RestartChildrenParticleSystem(engine::GameObject* obj) {
+  if (!obj) return;
+  for (auto* ps : obj->getComponentsInChildren<engine::ParticleSystem>()) {
+    ps->clear(false);
+    ps->simulate(0, false, true);
+    ps->play(false);
+  }
+}
+
+bool Utils::IsInterfaceHit(engine::Vec2 scrPos) {
+  auto* events = engine::EventSystem::current();
+  return events && events->raycastAll(scrPos).size() > 1;
 }
 
 }  // namespace game

@@ -69,6 +69,19 @@ class Utils {
     if (list) engine::Random::shuffle(*list);
   }
 
+  // Sprite drawers under the object: all of them, inactive ones too / those among its active children.
+  static void EnableAllSpriteRenderer(engine::GameObject* obj);
+  static void DisableAllSpriteRenderer(engine::GameObject* obj);
+  // The object and its active children on one layer.
+  static void SetLayers(engine::GameObject* obj, int layer);
+  // Rewinds the object's component tweens and enables them.
+  static void ResetTweener(engine::GameObject* obj);
+  static void PlayChildrenParticleSystem(engine::GameObject* obj);
+  // Clears each particle system under the object, rewinds it to time 0 and plays it.
+  static void RestartChildrenParticleSystem(engine::GameObject* obj);
+  // True when more than one user-interface element lies under the screen point.
+  static bool IsInterfaceHit(engine::Vec2 scrPos);
+
   static void StartVibrate();
   // Compares up to three numeric parts of targetVersion with the system's version text.
   static bool IsEqualOrHighlIOSVersion(const std::string& targetVersion, const std::string& systemVersion);

@@ -101,6 +101,9 @@ TEST_F(LocalizeTest, RepeatedKeysKeepTheFirstAndMissingKeysGiveEmptyText) {
   EXPECT_EQ(errors, (std::vector<std::string>{"repeat key:hello"}));
   EXPECT_EQ(LocalizeUtil::GetDescByID(12), "Cash out");
   EXPECT_EQ(LocalizeUtil::GetText("coins_left", 30), "30 coins left");
+  EXPECT_EQ(LocalizeUtil::GetText("coins_left", 2.0f), "2 coins left") << "a whole float prints without decimals";
+  EXPECT_EQ(LocalizeUtil::GetText("coins_left", std::vector<StringFormat::Arg>{int64_t{7}, std::string("x")}),
+            "7 coins left");
   EXPECT_EQ(LocalizeUtil::GetText("no_such_key"), "");
   EXPECT_EQ(LocalizeUtil::GetText("no_such_key", 5), "") << "formatting a missing text stays empty";
   EXPECT_EQ(LocalizeUtil::GetText("rich"), "<color=#ff0000>red</color> & more");

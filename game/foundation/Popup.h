@@ -1,0 +1,73 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "game/foundation/DateTime.h"
+#include "game/foundation/PopupLayout.h"
+#include "game/foundation/PopupType.h"
+#include "game/foundation/TweeningPopupObject.h"
+
+namespace game {
+
+// Base of every popup: the open animation (a scale-up with staggered children and their sounds)
+// and the OK, negative and close actions. Closing is immediate; the actions run after the close,
+// so an action may open the next popup.
+class Popup : public engine::Component {
+ public:
+  using Action = std::function<void()>;
+  const char* typeName() const override { return "Popup"; }
+
+  std::vector<engine::GameObject*> CloseTweeningButtons;
+  std::vector<engine::GameObject*> DefaultTweeningButtons;
+  // First-seen local scale of each animated child, by object id.
+  std::map<uint64_t, engine::Vec3> dicTweeningBaseScale;
+  bool DoBackBlur = true;
+  bool UseClosingByBlocker = true;
+  bool DontDestroy = false;
+  bool enableBackBlockingClose = false;
+  bool EnableOverlapPopup = false;
+  Action eventClose;
+  Action eventNegative;
+  Action eventOK;
+  bool holdEventNegative = false;
+  bool holdEventOK = false;
+  std::vector<engine::GameObject*> layoutObjects;
+  std::vector<PopupLayout> layouts;
+  std::vector<engine::GameObject*> ListTweenObjects;
+  float listTweenObjectsDelay = 0;
+  PopupType m_PopupType = PopupType::PopupNone;
+  engine::Vec3 orgScale = engine::Vec3::one();
+  DateTime PopupOpenDateTime = DateTime::Now();
+  bool ShowOpenCloseTweenEffect = true;
+  float totalListDelay = 0;
+  float tweeningMaxDelay = 0;
+  std::vector<TweeningPopupObject> tweeningObjects;
+  float tweenTimeToOpen = 0.4f;
+  bool DisableBackKey = false;
+
+  virtual void Open(PopupType popupType, Action actionEvent, Action actionNegativeEvent, Action actionCloseEvent,
+                    bool holdOK, bool holdNegative);
+  virtual void SoundPlayShow();
+  virtual void SoundPlayHide() {}
+  virtual void OnEventOK();
+  virtual void OnEventNegative();
+  virtual void OnEventClose();
+
+  void StartPopupTween();
+  void SetLayout(LayoutType type, engine::GameObject* obj, engine::Rect posAndScale);
+  void ChangeLayout(LayoutType type);
+
+ protected:
+  // First show: the open animation.
+  void start() override;
+  // Shown again: a kept popup animates every time.
+  void onEnable() override;
+
+  void StartTweeningObjects();
+  void TweenScaleObject(engine::GameObject* obj, float duration, float delay);
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace game {
+
+// The daily-bonus ranges and weights, filled from the options table.
+class LiteDailyBonusTable {
+ public:
+  int coinValueMin = 0;
+  int coinValueMax = 0;
+  int boosterHammerValueMin = 0;
+  int boosterHammerValueMax = 0;
+  int boosterCandyPackValueMin = 0;
+  int boosterCandyPackValueMax = 0;
+  int priorityCoin = 0;
+  int prioriyBoosterHammer = 0;
+  int priorityBoosterCandyPack = 0;
+
+  void SetTableFromOptionTable();
+};
+
+}  // namespace game

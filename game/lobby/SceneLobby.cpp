@@ -1,0 +1,21 @@
+#include "game/lobby/SceneLobby.h"
+
+#include "game/foundation/LocalizeUtil.h"
+#include "game/foundation/PopupManager.h"
+#include "game/foundation/SoundSFX.h"
+
+namespace game {
+
+void SceneLobby::start() {
+  if (TextTitle) TextTitle->setText(LocalizeUtil::GetText("lobby_shell_title"));
+  if (TextShellButton) TextShellButton->setText(LocalizeUtil::GetText("lobby_shell_button"));
+}
+
+void SceneLobby::OnPressShellPopup() {
+  SoundSFX::Play(SFXIndex::ButtonClick);
+  PopupManager::Instance()->OpenCommonPopup(PopupType::PopupCommonInfo,
+                                            LocalizeUtil::GetText("lobby_shell_popup_title"),
+                                            LocalizeUtil::GetText("lobby_shell_popup_message"));
+}
+
+}  // namespace game
