@@ -15,7 +15,7 @@ bool number(const std::string& text, T& out) {
 const char* ProgramOptions::usage() {
   return "usage: sweetmatch [--headless] [--frames N] [--seed S] [--data-dir DIR] [--assets DIR]\n"
          "                  [--log-level debug|info|warning|error|exception|off] [--scene NAME]\n"
-         "                  [--screenshot FILE]\n";
+         "                  [--screenshot FILE] [--level N [--level-file FILE]]\n";
 }
 
 std::optional<ProgramOptions> ProgramOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -59,10 +59,22 @@ std::optional<ProgramOptions> ProgramOptions::parse(const std::vector<std::strin
       if (!value(o.scene)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--level") {
+      if (!value(v)) return std::nullopt;
+      if (!number(v, o.level) || o.level <= 0) {
+        error = "--level needs a level number of 1 or more, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--level-file") {
+      if (!value(o.levelFile)) return std::nullopt;
     } else {
       error = "unknown argument '" + a + "'";
       return std::nullopt;
     }
+  }
+  if (!o.levelFile.empty() && o.level == 0) {
+    error = "--level-file needs --level N to say which of its levels to play";
+    return std::nullopt;
   }
   return o;
 }

@@ -17,6 +17,8 @@ struct ProgramOptions {
   std::string logLevel;
   std::string scene;
   std::string screenshot;
+  int level = 0;              // 0: the normal start (lobby); else play this level's board at once
+  std::string levelFile;      // a level file or a folder with LevelData.json and MapData.json
   bool help = false;
 
   // Parses argv; on a bad argument returns nullopt and sets error.

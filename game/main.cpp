@@ -10,6 +10,8 @@
 #include "engine/render/SdlPlatform.h"
 #include "game/GameScenes.h"
 #include "game/ProgramOptions.h"
+#include "game/gamedata/MapData.h"
+#include "game/level/BoardPreviewScene.h"
 
 namespace {
 
@@ -79,6 +81,20 @@ int main(int argc, char** argv) {
 
   game::registerGameScenes(eng.scenes());
   std::string first = opts.scene.empty() ? eng.scenes().sceneNameAt(0) : opts.scene;
+  if (opts.level > 0) {
+    // Straight to one level's board, without the lobby (until level play has its own scene flow).
+    std::string levelError;
+    if (!game::BoardPreviewScene::LoadLevels(opts.levelFile, levelError)) {
+      std::fprintf(stderr, "sweetmatch: %s\n", levelError.c_str());
+      return 2;
+    }
+    if (!game::MapData::dicServerGameData.count(opts.level)) {
+      std::fprintf(stderr, "sweetmatch: there is no level %d\n", opts.level);
+      return 2;
+    }
+    game::BoardPreviewScene::Register(eng.scenes(), opts.level);
+    first = game::BoardPreviewScene::kSceneName;
+  }
   if (!eng.scenes().hasScene(first)) {
     std::fprintf(stderr, "sweetmatch: no scene named '%s'\n", first.c_str());
     return 2;

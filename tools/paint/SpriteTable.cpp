@@ -13,6 +13,7 @@ SpriteTable SpriteTable::standard() {
   addUiSprites(t);
   addIconSprites(t);
   addDigitSprites(t);
+  addBoardPieceSprites(t);
   return t;
 }
 

@@ -78,6 +78,109 @@ struct Corner {
   std::array<double, 2> pivot;
 };
 
+// Border pieces placed one per corner point P of the board's outline. Each is drawn in P's frame
+// (x right, y up) and covers the half-edges meeting at P plus the corner between them, so pieces at
+// neighbouring points meet at the middle of every cell edge.
+// A unit longer than half a cell, so neighbouring pieces overlap instead of leaving a seam.
+constexpr double kHalf = kCell / 2 + 1;
+
+struct PieceFrame {
+  cairo_t* cr;
+  // Band along a horizontal edge through P from xa to xb, below (side -1) or above (+1) it.
+  void hband(double xa, double xb, int side) const {
+    const double y = side < 0 ? -kFrame : 0;
+    fillLinear(cr, rect(xa, y, xb - xa, kFrame), {0, 0}, {0, side * kFrame}, frameProfile());
+  }
+  // Band along a vertical edge through P from ya to yb, to the left (-1) or right (+1) of it.
+  void vband(double ya, double yb, int side) const {
+    const double x = side < 0 ? -kFrame : 0;
+    fillLinear(cr, rect(x, ya, kFrame, yb - ya), {0, 0}, {side * kFrame, 0}, frameProfile());
+  }
+  // A convex corner rounded about P in quadrant (qx, qy).
+  void round(int qx, int qy) const {
+    Shape quarter = [qx, qy](cairo_t* c) {
+      cairo_save(c);
+      cairo_scale(c, qx, qy);
+      cairo_move_to(c, 0, 0);
+      cairo_arc(c, 0, 0, kFrame, 0, std::numbers::pi / 2);
+      cairo_close_path(c);
+      cairo_restore(c);
+    };
+    fillRadial(cr, quarter, {0, 0}, 0, {0, 0}, kFrame, frameProfile());
+  }
+  // A square corner in quadrant (qx, qy): concave (distance to the board is the nearer edge) or
+  // convex with a square edge (distance is the farther one).
+  void square(int qx, int qy, bool concave) const {
+    Shape alongY = [qx, qy, concave](cairo_t* c) {
+      cairo_move_to(c, 0, 0);
+      cairo_line_to(c, qx * kFrame, concave ? 0 : qy * kFrame);
+      cairo_line_to(c, concave ? qx * kFrame : 0, qy * kFrame);
+      cairo_close_path(c);
+    };
+    Shape alongX = [qx, qy, concave](cairo_t* c) {
+      cairo_move_to(c, 0, 0);
+      cairo_line_to(c, concave ? 0 : qx * kFrame, qy * kFrame);
+      cairo_line_to(c, qx * kFrame, concave ? qy * kFrame : 0);
+      cairo_close_path(c);
+    };
+    fillLinear(cr, alongY, {0, 0}, {0, qy * kFrame}, frameProfile());
+    fillLinear(cr, alongX, {0, 0}, {qx * kFrame, 0}, frameProfile());
+  }
+};
+
+struct OutlinePiece {
+  const char* name;
+  double x0, x1, y0, y1;  // extent around P
+  double px, py;          // where the board places the piece, from P
+  void (*draw)(const PieceFrame&);
+};
+
+// Convex corner of the one existing cell in quadrant (cx, cy): the band wraps the other quadrants.
+template <int CX, int CY, bool Rounded>
+void convex(const PieceFrame& f) {
+  f.vband(CY > 0 ? 0 : -kHalf, CY > 0 ? kHalf : 0, -CX);
+  f.hband(CX > 0 ? 0 : -kHalf, CX > 0 ? kHalf : 0, -CY);
+  if (Rounded) f.round(-CX, -CY);
+  else f.square(-CX, -CY, false);
+}
+
+// Concave corner where the cell in quadrant (mx, my) is the one missing of four.
+template <int MX, int MY>
+void concave(const PieceFrame& f) {
+  f.hband(MX > 0 ? 0 : -kHalf, MX > 0 ? kHalf : 0, MY);
+  f.vband(MY > 0 ? 0 : -kHalf, MY > 0 ? kHalf : 0, MX);
+  f.square(MX, MY, true);
+}
+
+const OutlinePiece kOutlinePieces[] = {
+    {"frame_piece_lt", 0, kHalf, -kHalf, 0, 19, -19, concave<1, -1>},
+    {"frame_piece_round_lt", -kFrame, kHalf, -kHalf, kFrame, 14, -14, convex<1, -1, true>},
+    {"frame_piece_rt", -kHalf, 0, -kHalf, 0, -19, -19, concave<-1, -1>},
+    {"frame_piece_round_rt", -kHalf, kFrame, -kHalf, kFrame, -14, -14, convex<-1, -1, true>},
+    {"frame_piece_lb", 0, kHalf, 0, kHalf, 19, 19, concave<1, 1>},
+    {"frame_piece_round_lb", -kFrame, kHalf, -kFrame, kHalf, 14, 14, convex<1, 1, true>},
+    {"frame_piece_rb", -kHalf, 0, 0, kHalf, -19, 19, concave<-1, 1>},
+    {"frame_piece_round_rb", -kHalf, kFrame, -kFrame, kHalf, -14, 14, convex<-1, 1, true>},
+    {"frame_piece_ht", -kHalf, kHalf, 0, kFrame, 0, 0, [](const PieceFrame& f) { f.hband(-kHalf, kHalf, 1); }},
+    {"frame_piece_hb", -kHalf, kHalf, -kFrame, 0, 0, 0, [](const PieceFrame& f) { f.hband(-kHalf, kHalf, -1); }},
+    {"frame_piece_vl", -kFrame, 0, -kHalf, kHalf, 0, 0, [](const PieceFrame& f) { f.vband(-kHalf, kHalf, -1); }},
+    {"frame_piece_vr", 0, kFrame, -kHalf, kHalf, 0, 0, [](const PieceFrame& f) { f.vband(-kHalf, kHalf, 1); }},
+    {"frame_piece_lt_rb", -kHalf, kHalf, -kHalf, kHalf, -19, 19,
+     [](const PieceFrame& f) {
+       concave<-1, 1>(f);
+       concave<1, -1>(f);
+     }},
+    {"frame_piece_rt_lb", -kHalf, kHalf, -kHalf, kHalf, 19, 19,
+     [](const PieceFrame& f) {
+       concave<1, 1>(f);
+       concave<-1, -1>(f);
+     }},
+    {"frame_piece_lt_edge", -kFrame, kHalf, -kHalf, kFrame, 14, -14, convex<1, -1, false>},
+    {"frame_piece_rt_edge", -kHalf, kFrame, -kHalf, kFrame, -14, -14, convex<-1, -1, false>},
+    {"frame_piece_lb_edge", -kFrame, kHalf, -kFrame, kHalf, 14, 14, convex<1, 1, false>},
+    {"frame_piece_rb_edge", -kHalf, kFrame, -kFrame, kHalf, -14, 14, convex<-1, 1, false>},
+};
+
 }  // namespace
 
 void addBoardSprites(SpriteTable& t) {
@@ -102,6 +205,17 @@ void addBoardSprites(SpriteTable& t) {
            placed(outerCorner, ox, oy, c.sx, c.sy, false)});
     t.add({std::string("frame_inner_") + c.quadrant, kFrame, kFrame, c.pivot, {0, 0, 0, 0},
            placed(innerCorner, ox, oy, c.sx, c.sy, false)});
+  }
+
+  // The board's border pieces, one per kind of corner point; the pivot is where the board puts them.
+  for (const OutlinePiece& p : kOutlinePieces) {
+    const double w = p.x1 - p.x0, h = p.y1 - p.y0;
+    t.add({p.name, w, h, {(p.px - p.x0) / w, (p.py - p.y0) / h}, {0, 0, 0, 0},
+           [p](cairo_t* cr, double, double) {
+             cairo_translate(cr, -p.x0, p.y1);
+             cairo_scale(cr, 1, -1);
+             p.draw(PieceFrame{cr});
+           }});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "tools/paint/Effects.h"
 #include "tools/paint/SpriteTable.h"
+#include "tools/paint/sprites/CandyColors.h"
 #include "tools/paint/sprites/SpriteGroups.h"
 
 namespace paint {
@@ -37,6 +38,15 @@ void digit(cairo_t* cr, double w, const std::string& s, bool centreOnInk) {
              {{0, Rgba::hex(0xffffff)}, {0.45, Rgba::hex(0xfff4b8)}, {0.55, Rgba::hex(0xffdc4a)}, {1, Rgba::hex(0xffa51c)}});
 }
 
+// The floating score of a crush: the digit face in the crushed candy's colour.
+void scoreDigit(cairo_t* cr, double w, const std::string& s, const CandyColor& c) {
+  Shape g = glyphShape(s, w / 2, false);
+  softShadow(cr, g, 0, 2.2, 1.2, {0, 0, 0, 0.5});
+  outline(cr, g, c.dark.darker(0.2), 5);
+  fillLinear(cr, g, {0, kMiddle - 15}, {0, kMiddle + 15},
+             {{0, Rgba::hex(0xffffff)}, {0.4, c.light}, {0.6, c.base.lighter(0.1)}, {1, c.base.darker(0.1)}});
+}
+
 void addGlyph(SpriteTable& t, const std::string& name, double width, const std::string& s, bool centreOnInk) {
   t.add({name, width, kHeight, {0.5, 1 - kMiddle / kHeight}, {0, 0, 0, 0},
          [s, centreOnInk](cairo_t* cr, double w, double) { digit(cr, w, s, centreOnInk); }});
@@ -51,6 +61,10 @@ void addDigitSprites(SpriteTable& t) {
   addGlyph(t, "digit_plus", 32, "+", true);
   addGlyph(t, "digit_x", 32, "\u00d7", true);
   addGlyph(t, "digit_comma", 18, ",", false);
+  for (const CandyColor& c : candyColors())
+    for (int d = 0; d <= 9; ++d)
+      t.add({"score_digit_" + c.name + "_" + std::to_string(d), 32, kHeight, {0.5, 1 - kMiddle / kHeight}, {0, 0, 0, 0},
+             [c, d](cairo_t* cr, double w, double) { scoreDigit(cr, w, std::to_string(d), c); }});
 }
 
 }  // namespace paint

@@ -10,5 +10,6 @@ void addCandySprites(SpriteTable& t);
 void addUiSprites(SpriteTable& t);
 void addIconSprites(SpriteTable& t);
 void addDigitSprites(SpriteTable& t);
+void addBoardPieceSprites(SpriteTable& t);
 
 }  // namespace paint

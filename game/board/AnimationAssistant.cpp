@@ -1,0 +1,55 @@
+#include "game/board/AnimationAssistant.h"
+
+#include <algorithm>
+
+#include "engine/anim/TrailRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/board/Chip.h"
+#include "game/board/Lightning.h"
+#include "game/board/Slot.h"
+#include "game/board/SlotForChip.h"
+#include "game/level/BusyHold.h"
+#include "game/level/GameMain.h"
+
+namespace game {
+
+void AnimationAssistant::TeleportChip(Chip* chip, Slot* target) { startRoutine(TeleportChipRoutine(chip, target)); }
+
+engine::Routine AnimationAssistant::TeleportChipRoutine(engine::Ref<Chip> chip, engine::Ref<Slot> target) {
+  if (!chip || !chip->parentSlot) co_return;
+  // The chip travels while it shrinks, jumps and grows, so the board is not quiet meanwhile.
+  BusyHold travelling;
+  travelling.Raise(&GameMain::gravity);
+  engine::Ref<engine::TrailRenderer> trail = chip->getComponentInChildren<engine::TrailRenderer>();
+  const float trailTime = trail ? trail->time : 0;
+  if (trail) trail->time = 0;
+  const float d = chip->transform().localScale().x;
+  for (float s = d; chip && s > 0;) {
+    s -= 10 * engine::Time::deltaTime();
+    chip->transform().setLocalScale({std::max(s, 0.f), std::max(s, 0.f), std::max(s, 0.f)});
+    if (s <= 0) break;
+    co_await engine::nextFrame();
+  }
+  if (target && !target->GetChip() && chip && chip->parentSlot) {
+    Slot* from = chip->parentSlot->slot.get();
+    const engine::Color c =
+        chip->id >= 0 && chip->id < 6 ? Chip::colors[static_cast<size_t>(chip->id)] : engine::Color::white();
+    Lightning* line = from ? Lightning::CreateLightning(5, &from->transform(), &target->transform(), c) : nullptr;
+    engine::Ref<Lightning> lineRef(line);
+    target->SetChip(chip.get());
+    chip->transform().setPosition(target->transform().position());
+    co_await engine::nextFrame();
+    if (lineRef) lineRef->endTransform.reset();
+  }
+  co_await engine::nextFrame();
+  if (trail) trail->time = trailTime;
+  for (float s = 0.2f; chip && s < d; s += 10 * engine::Time::deltaTime()) {
+    chip->transform().setLocalScale({s, s, s});
+    co_await engine::nextFrame();
+  }
+  if (chip) chip->transform().setLocalScale({d, d, d});
+  travelling.Lower();
+}
+
+}  // namespace game

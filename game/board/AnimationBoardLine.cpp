@@ -1,0 +1,12 @@
+#include "game/board/AnimationBoardLine.h"
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+void AnimationBoardLine::PlayIdleAnimation(IdleAnimationType, AnimationProperty&) {
+  for (auto* ps : gameObject()->getComponentsInChildren<engine::ParticleSystem>(true)) ps->play(false);
+}
+
+}  // namespace game

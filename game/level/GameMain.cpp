@@ -1,0 +1,141 @@
+#include "game/level/GameMain.h"
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/pool/PoolRegistry.h"
+#include "engine/render/SortingLayers.h"
+#include "game/board/BoardManager.h"
+#include "game/board/BoardPools.h"
+#include "game/gamedata/MapData.h"
+#include "game/level/ScoreManager.h"
+
+namespace game {
+
+namespace {
+uint64_t nextResetEpoch = 1;
+}
+
+void GameMain::awake() {
+  main = this;
+  resetEpoch_ = nextResetEpoch++;
+  DefaultSortingLayerID = engine::SortingLayers::idOf("Default");
+  GameEffectSortingLayerID =
+      engine::SortingLayers::has("GameEffect") ? engine::SortingLayers::idOf("GameEffect") : DefaultSortingLayerID;
+  // The generators' flag lasts for the frame in which one of them dropped a piece.
+  frameHook_ = engine::Runtime::current().addHook(engine::Phase::Start, [self = engine::Ref<GameMain>(this)] {
+    if (self) self->isJustGenerateChip = false;
+  });
+}
+
+void GameMain::onDestroy() {
+  if (auto* rt = engine::Runtime::currentOrNull()) rt->removeHook(frameHook_);
+  if (main.get() == this) main.reset();
+}
+
+void GameMain::Score(int value) { score = value; }
+
+void GameMain::MoveCount(int value) { moveCount = std::max(0, value); }
+
+void GameMain::ClearCounters() {
+  animate = gravity = matching = rolling = 0;
+  resetEpoch_ = nextResetEpoch++;
+}
+
+void GameMain::ResetBoard() {
+  GameMain* gm = main.get();
+  if (!gm) return;
+  gm->ClearCounters();
+  gm->isTurnResultEnd = true;
+  gm->eventCount = gm->lastMovementId = gm->swapEvent = 0;
+  gm->score = 0;
+  gm->firstChipGeneration = true;
+  gm->outOfGame = false;
+  gm->fillingMilkEffectCount = 0;
+}
+
+void GameMain::Reset() {
+  GameMain* gm = main.get();
+  if (!gm) return;
+  for (const char* pool : {BoardPools::kGameEffect, BoardPools::kBlocks})
+    if (auto* registry = engine::PoolRegistry::currentOrNull(); registry && registry->contains(pool))
+      BoardPools::Get(pool)->despawnAll();
+  if (BoardManager* bm = BoardManager::main.get(); bm && bm->slotGroup) {
+    engine::destroyImmediate(bm->slotGroup.get());
+    bm->slotGroup.reset();
+  }
+  ResetBoard();
+  gm->isPlaying = true;
+  gm->isGameResult = false;
+  gm->MoveCount(MapData::main ? MapData::main->moveCount : 0);
+  gm->timeLeft = 0;
+  gm->isBonusTime = false;
+  gm->currentTurn = VSTurn::Player;
+  gm->PauseControl = false;
+  gm->shuffleOccurredCount = 0;
+  gm->countOfEachTargetCount.fill(0);
+  gm->countOfEachTargetCountPreValue.fill(0);
+  gm->UsedBoosterCountForSync.fill(0);
+  gm->UsedBoosterCount.fill(0);
+  gm->reachedTheTarget = false;
+  gm->IsUseBooster = false;
+}
+
+bool GameMain::CanIAnimate() const { return gravity == 0 && matching == 0 && rolling == 0; }
+
+bool GameMain::CanIMatch() const { return animate == 0 && gravity == 0 && rolling == 0; }
+
+bool GameMain::CanINextTurn() const {
+  return isTurnResultEnd && animate == 0 && matching == 0 && gravity == 0 && rolling == 0;
+}
+
+bool GameMain::CanIShuffle() const {
+  return animate == 0 && matching == 0 && gravity == 0 && rolling == 0 && fillingMilkEffectCount == 0 &&
+         isTurnResultEnd && !isLockDrop && !isJustGenerateChip;
+}
+
+bool GameMain::CanIGravity() const { return !isLockDrop && !(animate != 0 && gravity <= 0); }
+
+bool GameMain::CanIWait() const {
+  return animate == 0 && matching == 0 && gravity == 0 && rolling == 0 && fillingMilkEffectCount == 0 &&
+         throwingMoveEffectCount == 0;
+}
+
+bool GameMain::IsGameSuccess(bool isPreValueCheck) {
+  reachedTheTarget = false;
+  if (!isCollectMode) return false;
+  const auto& counts = isPreValueCheck ? countOfEachTargetCountPreValue : countOfEachTargetCount;
+  if (std::any_of(counts.begin(), counts.end(), [](int c) { return c > 0; })) return false;
+  reachedTheTarget = true;
+  return true;
+}
+
+void GameMain::PrevThrowCollectItem(CollectBlockType type) {
+  const int i = static_cast<int>(type);
+  if (i < 0 || i >= kCollectKinds) return;
+  if (countOfEachTargetCountPreValue[static_cast<size_t>(i)] > 0)
+    --countOfEachTargetCountPreValue[static_cast<size_t>(i)];
+  if (type == CollectBlockType::ChocolateJail) canMakeChocolateJail = false;
+}
+
+void GameMain::DecreaseCollect(CollectBlockType type, bool countPrevValue) {
+  const int i = static_cast<int>(type);
+  if (i < 0 || i >= kCollectKinds) return;
+  if (countPrevValue) PrevThrowCollectItem(type);
+  int& count = countOfEachTargetCount[static_cast<size_t>(i)];
+  if (count <= 0) return;
+  --count;
+  Score(score + ScoreManager::GetScoreUnit(ScoreType::CollectItem));
+}
+
+void GameMain::DecreaseCollectCandy(engine::Vec3 /*startPos*/, int id) {
+  if (id < 0 || id >= MapData::MaxBlockColor) return;
+  const auto type = static_cast<CollectBlockType>(id);
+  if (countOfEachTargetCountPreValue[static_cast<size_t>(id)] <= 0) return;
+  // Counted on the spot until the goal pieces fly to the display.
+  DecreaseCollect(type, true);
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+// Real boards emptied in places and stepped frame by frame until quiet: refills from generators,
+// diagonal slides around a wall, a teleport, and the busy counters coming back to zero.
+#include "game/board/BoardTestSupport.h"
+#include "game/board/SlotGenerator.h"
+
+namespace {
+
+using board_test::BoardTest;
+
+int DropIndex(game::Slot* s) {
+  auto* g = s ? s->getComponent<game::SlotGenerator>() : nullptr;
+  return g ? g->generatorDropIndex : -1;
+}
+
+TEST_F(BoardTest, BoardOfLevelOneIsBuiltFilledAndComesToRest) {
+  LoadFixture();
+  Build(1);
+  EXPECT_EQ(board().AllSlots().size(), 81u);
+  EXPECT_GT(gm().gravity, 0);  // fresh chips count as travelling until they have landed
+  RunUntilIdle();
+  ExpectSettled();
+  ExpectCountersZero();
+}
+
+TEST_F(BoardTest, RemovedColumnRefillsFromItsGeneratorAndLandsExactly) {
+  LoadFixture();
+  Build(1);
+  RunUntilIdle();
+  for (int y = 0; y < 9; ++y) Crush(4, y);
+  EXPECT_EQ(gm().matching, 9);  // each crushed candy holds the board while it bursts
+  bool sawFalling = false;
+  for (int i = 0, quiet = 0; i < 600 && quiet < 5; ++i) {
+    frames(1);
+    sawFalling = sawFalling || gm().gravity > 0;
+    quiet = Idle() ? quiet + 1 : 0;
+  }
+  EXPECT_TRUE(sawFalling);
+  // Most of the column comes from its own generator (its fixed list of 7 ran out, then plain random);
+  // a neighbour may have slid a candy in diagonally before the first new piece arrived.
+  EXPECT_EQ(DropIndex(slot(4, 8)), 7);
+  int others = 0;
+  for (int x = 0; x < 9; ++x)
+    if (x != 4) others += DropIndex(slot(x, 8));
+  EXPECT_LE(others, 2);
+  ExpectSettled();
+  ExpectCountersZero();
+}
+
+TEST_F(BoardTest, CellsBelowAWalledCellFillByDiagonalSlides) {
+  LoadFixture();
+  // A wall on the top edge of (4, 4): nothing can reach (4, 4), the cells below it fill from the side.
+  Build(1, [](game::MapBoardData& b) { b.wallsH[4][4] = true; });
+  RunUntilIdle();
+  for (int y = 0; y <= 4; ++y) Crush(4, y);
+  RunUntilIdle();
+  ExpectSettled({{4, 4}});
+  ExpectCountersZero();
+  EXPECT_EQ(DropIndex(slot(4, 8)), 0) << "the column's own generator cannot feed past the wall";
+  EXPECT_EQ(DropIndex(slot(3, 8)) + DropIndex(slot(5, 8)), 4) << "four pieces came in from the neighbouring columns";
+}
+
+TEST_F(BoardTest, TeleportCarriesTheColumnAcrossAHole) {
+  // Column 4 is cut at row 4; the cells below it are fenced in by walls and drop locks, so only the
+  // teleport from (4, 5) to (4, 3) can feed them.
+  std::map<std::pair<int, int>, std::string> cells = {{{4, 4}, "0"}, {{3, 4}, "R:DDL"}, {{5, 4}, "R:DDL"}};
+  for (int y = 0; y <= 3; ++y) {
+    cells[{3, y}] = "R:WV";
+    cells[{4, y}] = "R:WV";
+  }
+  InstallBoard(50, board_test::FullBoard(cells));
+  Build(50, [](game::MapBoardData& b) { b.teleport[4][5] = 1 + 4 + 12 * 3; });
+  RunUntilIdle();
+  ExpectSettled();
+  for (int y = 0; y <= 3; ++y) Crush(4, y);
+  RunUntilIdle();
+  ExpectSettled();
+  ExpectCountersZero();
+  EXPECT_EQ(DropIndex(slot(4, 8)), 4) << "four pieces entered at the top of the column and crossed the hole";
+  EXPECT_TRUE(slot(4, 3)->teleportTarget);
+}
+
+TEST_F(BoardTest, ShapedBoardsSettleWithEveryChipOnItsSlot) {
+  struct Case {
+    const char* file;
+    int gid;
+    size_t slots;
+  };
+  for (const Case& c :
+       {Case{"holes.json", 101, 57}, Case{"gravity_right.json", 102, 59}, Case{"walls_tunnels.json", 103, 81}}) {
+    SCOPED_TRACE(c.file);
+    TearDown();
+    SetUp();
+    LoadFixture(c.file);
+    Build(c.gid);
+    EXPECT_EQ(board().AllSlots().size(), c.slots);
+    RunUntilIdle();
+    ExpectSettled();
+    ExpectCountersZero();
+  }
+}
+
+TEST_F(BoardTest, RightwardGravityRefillsFromTheLeftColumn) {
+  LoadFixture("gravity_right.json");
+  Build(102);
+  RunUntilIdle();
+  for (int x = 0; x < 8; ++x) Crush(x, 3);
+  RunUntilIdle();
+  ExpectSettled();
+  ExpectCountersZero();
+  EXPECT_GT(DropIndex(slot(0, 3)), 0);
+  EXPECT_EQ(slot(0, 3)->getComponent<game::SlotGenerator>()->vCreateOffset, (engine::Vec3{-68, 0, 0}));
+}
+
+TEST_F(BoardTest, HeadlessRunsWithTheSameSeedRepeatExactly) {
+  auto run = [this] {
+    TearDown();
+    SetUp();
+    LoadFixture();
+    Build(1);
+    RunUntilIdle();
+    for (int y = 0; y < 9; ++y) Crush(2, y);
+    RunUntilIdle();
+    std::vector<int> ids;
+    for (game::Slot* s : board().AllSlots()) ids.push_back(s->GetChip() ? s->GetChip()->id : -1);
+    return ids;
+  };
+  EXPECT_EQ(run(), run());
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The --level path of the program: its options, reading a level file or folder, and a run that
+// writes a screenshot of the board.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "game/ProgramOptions.h"
+#include "game/gamedata/MapData.h"
+#include "game/level/BoardPreviewScene.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::filesystem::path Levels() { return std::filesystem::path(SWEETMATCH_TEST_DIR) / "game/fixtures/levels"; }
+
+TEST(BoardPreviewOptions, LevelNeedsAPositiveNumberAndALevelFileNeedsALevel) {
+  std::string error;
+  auto ok = game::ProgramOptions::parse({"--headless", "--level", "3", "--level-file", "x.json"}, error);
+  ASSERT_TRUE(ok) << error;
+  EXPECT_EQ(ok->level, 3);
+  EXPECT_EQ(ok->levelFile, "x.json");
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--level", "0"}, {"--level", "two"}, {"--level"}, {"--level-file", "x.json"}}) {
+    error.clear();
+    EXPECT_FALSE(game::ProgramOptions::parse(bad, error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+class BoardPreviewLoad : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    game::MapData::dicServerGameData.clear();
+    game::MapData::dicArrayServerMapData.clear();
+  }
+  testing_support::TempDir dir;
+};
+
+TEST_F(BoardPreviewLoad, ReadsAFolderOrALevelFileAndRefusesOtherFiles) {
+  std::string error;
+  EXPECT_TRUE(game::BoardPreviewScene::LoadLevels(Levels().string(), error)) << error;
+  EXPECT_TRUE(game::MapData::dicServerGameData.count(1));
+  EXPECT_TRUE(game::BoardPreviewScene::LoadLevels((Levels() / "holes.json").string(), error)) << error;
+  EXPECT_TRUE(game::MapData::dicServerGameData.count(101));
+  const auto notLevel = dir.path() / "note.json";
+  std::ofstream(notLevel) << R"({"hello": 1})";
+  EXPECT_FALSE(game::BoardPreviewScene::LoadLevels(notLevel.string(), error));
+  EXPECT_NE(error.find("not a level file"), std::string::npos);
+  EXPECT_FALSE(game::BoardPreviewScene::LoadLevels((dir.path() / "missing.json").string(), error));
+  EXPECT_FALSE(game::BoardPreviewScene::LoadLevels(dir.path().string(), error)) << "a folder without the tables";
+}
+
+TEST(BoardPreviewRun, TheProgramWritesAScreenshotOfTheLevelsBoard) {
+  testing_support::TempDir out;
+  const auto shot = out.path() / "board.png";
+  const std::string bin = std::string(SWEETMATCH_BIN_DIR) + "/sweetmatch";
+  const std::string base =
+      bin + " --headless --data-dir " + out.path().string() + " --level-file " + (Levels() / "holes.json").string();
+  EXPECT_EQ(std::system((base + " --level 101 --frames 30 --screenshot " + shot.string() + " 2>/dev/null").c_str()), 0);
+  ASSERT_TRUE(std::filesystem::exists(shot));
+  EXPECT_GT(std::filesystem::file_size(shot), 20000u) << "a board, not a blank frame";
+  const int missing = std::system((base + " --level 999 --frames 1 2>/dev/null").c_str());
+  EXPECT_NE(missing, 0);
+}
+
+}  // namespace
