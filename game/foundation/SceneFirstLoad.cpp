@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "game/foundation/GlobalSetting.h"
 #include "game/foundation/SceneControlManager.h"
+#include "game/gamedata/GameDataLoadManager.h"
 #include "game/gamedata/ServerDataTable.h"
 #include "game/lobby/UIManager.h"
 
@@ -16,7 +17,10 @@ void SceneFirstLoad::start() {
   scenes->CurrentSceneType = SceneType::FirstLoad;
   UIManager::Instance()->HideCoinCurrentMenuLayer();
   ServerDataTable::Instance()->LoadLangTableFromLocalFile();
-  scenes->LoadScene(SceneType::Lobby, SceneChangeEffect::Color, engine::Color::clear());
+  // The switch runs as a routine, so the table-version request goes out before the lobby shows.
+  auto* loader = GameDataLoadManager::Instance();
+  loader->MoveToLobbyScene();
+  loader->StartLoadData();
 }
 
 }  // namespace game
