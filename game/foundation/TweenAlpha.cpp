@@ -17,18 +17,8 @@ void TweenAlpha::setValue(float v) {
   if (mCR) mCR->setFadeAlpha(v);
 }
 
-void TweenAlpha::OnUpdate(float factor, bool) { setValue(from * (1 - factor) + to * factor); }
-
 TweenAlpha* TweenAlpha::Begin(engine::GameObject* go, float duration, float alpha) {
-  auto* comp = UITweener::Begin<TweenAlpha>(go, duration);
-  if (!comp) return nullptr;
-  comp->from = comp->value();
-  comp->to = alpha;
-  if (duration <= 0) {
-    comp->Sample(1, true);
-    comp->setEnabled(false);
-  }
-  return comp;
+  return BeginTo(go, duration, alpha);
 }
 
 }  // namespace game

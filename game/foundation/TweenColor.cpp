@@ -17,18 +17,8 @@ void TweenColor::setValue(const engine::Color& c) {
   if (mCr) mCr->setTint(c);
 }
 
-void TweenColor::OnUpdate(float factor, bool) { setValue(engine::Color::lerp(from, to, factor)); }
-
 TweenColor* TweenColor::Begin(engine::GameObject* go, float duration, const engine::Color& color) {
-  auto* comp = UITweener::Begin<TweenColor>(go, duration);
-  if (!comp) return nullptr;
-  comp->from = comp->value();
-  comp->to = color;
-  if (duration <= 0) {
-    comp->Sample(1, true);
-    comp->setEnabled(false);
-  }
-  return comp;
+  return BeginTo(go, duration, color);
 }
 
 }  // namespace game

@@ -1,27 +1,21 @@
 #pragma once
 #include "engine/core/Color.h"
 #include "engine/ui/Graphic.h"
-#include "game/foundation/UITweener.h"
+#include "game/foundation/ValueTweener.h"
 
 namespace game {
 
 // Tints the object's user-interface graphic (the colour laid over its own, as state colours are).
-class TweenColor : public UITweener {
+class TweenColor : public ValueTweener<TweenColor, engine::Color> {
  public:
+  TweenColor() : ValueTweener(engine::Color::white()) {}
   const char* typeName() const override { return "TweenColor"; }
-  engine::Color from = engine::Color::white();
-  engine::Color to = engine::Color::white();
 
   engine::Color value();
   void setValue(const engine::Color& c);
-  void SetStartToCurrentValue() override { from = value(); }
-  void SetEndToCurrentValue() override { to = value(); }
   void SetCurrentValueToStart() { setValue(from); }
   void SetCurrentValueToEnd() { setValue(to); }
   static TweenColor* Begin(engine::GameObject* go, float duration, const engine::Color& color);
-
- protected:
-  void OnUpdate(float factor, bool isFinished) override;
 
  private:
   void Cache();

@@ -14,15 +14,7 @@ void TweenOrthoSize::setValue(float v) {
 }
 
 TweenOrthoSize* TweenOrthoSize::Begin(engine::GameObject* go, float duration, float size) {
-  auto* comp = UITweener::Begin<TweenOrthoSize>(go, duration);
-  if (!comp) return nullptr;
-  comp->from = comp->value();
-  comp->to = size;
-  if (duration <= 0) {
-    comp->Sample(1, true);
-    comp->setEnabled(false);
-  }
-  return comp;
+  return BeginTo(go, duration, size);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "game/foundation/ValueTweener.h"
 
 namespace game {
 
@@ -26,5 +27,32 @@ inline void TweenPunchStep(engine::Vec3 from, engine::Vec3 to, float f, float pe
   axis(to.y, gap.y, amplitude.y);
   axis(to.z, gap.z, amplitude.z);
 }
+
+// The punch tweens: Self's value swings about `from`, driven by the gap to `to`.
+template <class Self>
+class PunchTweener : public ValueTweener<Self, engine::Vec3> {
+ public:
+  engine::Vec3 vecGap;
+  engine::Vec3 vecAmplitude;
+  float m_fPeriod = 0.3f;
+  float m_fSpace = 0;
+
+ protected:
+  explicit PunchTweener(engine::Vec3 rest) : ValueTweener<Self, engine::Vec3>(rest) {}
+
+  void OnUpdate(float factor, bool) override {
+    TweenPunchStep(this->from, this->to, factor, m_fPeriod, m_fSpace, vecGap, vecAmplitude);
+    static_cast<Self&>(*this).setValue(this->from + vecAmplitude);
+  }
+
+  static Self* BeginPunch(engine::GameObject* go, float duration, engine::Vec3 target) {
+    return UITweener::Begin<Self>(go, duration, [&](Self& t) {
+      t.from = t.value();
+      t.to = target;
+      t.vecGap = target - t.from;
+      t.vecAmplitude = {};
+    });
+  }
+};
 
 }  // namespace game

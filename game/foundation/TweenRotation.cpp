@@ -12,15 +12,10 @@ void TweenRotation::OnUpdate(float factor, bool) {
 }
 
 TweenRotation* TweenRotation::Begin(engine::GameObject* go, float duration, engine::Quat rot) {
-  auto* comp = UITweener::Begin<TweenRotation>(go, duration);
-  if (!comp) return nullptr;
-  comp->from = comp->value().eulerAngles();
-  comp->to = rot.eulerAngles();
-  if (duration <= 0) {
-    comp->Sample(1, true);
-    comp->setEnabled(false);
-  }
-  return comp;
+  return UITweener::Begin<TweenRotation>(go, duration, [&](TweenRotation& t) {
+    t.from = t.value().eulerAngles();
+    t.to = rot.eulerAngles();
+  });
 }
 
 }  // namespace game

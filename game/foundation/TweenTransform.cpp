@@ -30,15 +30,10 @@ TweenTransform* TweenTransform::Begin(engine::GameObject* go, float duration, en
 
 TweenTransform* TweenTransform::Begin(engine::GameObject* go, float duration, engine::Transform* start,
                                       engine::Transform* target) {
-  auto* comp = UITweener::Begin<TweenTransform>(go, duration);
-  if (!comp) return nullptr;
-  comp->from = start;
-  comp->to = target;
-  if (duration <= 0) {
-    comp->Sample(1, true);
-    comp->setEnabled(false);
-  }
-  return comp;
+  return UITweener::Begin<TweenTransform>(go, duration, [&](TweenTransform& t) {
+    t.from = start;
+    t.to = target;
+  });
 }
 
 }  // namespace game

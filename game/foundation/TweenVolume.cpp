@@ -7,26 +7,17 @@ void TweenVolume::setValue(float v) {
   audioSource.setVolume(v);
 }
 
-void TweenVolume::OnUpdate(float factor, bool) {
+void TweenVolume::OnUpdate(float factor, bool isFinished) {
   if (!audioSource.isPlaying()) {
     setEnabled(false);
     return;
   }
-  setValue(from * (1 - factor) + to * factor);
+  ValueTweener::OnUpdate(factor, isFinished);
 }
 
 TweenVolume* TweenVolume::Begin(engine::GameObject* go, float duration, float targetVolume,
                                 engine::SoundHandle source) {
-  auto* comp = UITweener::Begin<TweenVolume>(go, duration);
-  if (!comp) return nullptr;
-  comp->audioSource = source;
-  comp->from = comp->value();
-  comp->to = targetVolume;
-  if (duration <= 0) {
-    comp->Sample(1, true);
-    comp->setEnabled(false);
-  }
-  return comp;
+  return BeginTo(go, duration, targetVolume, [&](TweenVolume& t) { t.audioSource = source; });
 }
 
 }  // namespace game

@@ -56,6 +56,10 @@ class UITweener : public engine::Component {
   // The shared set-up of every concrete Begin: reuses the object's tween of group 0 or adds one.
   template <class T>
   static T* Begin(engine::GameObject* go, float duration);
+  // A concrete Begin: the shared set-up, then `setup` gives the tween its values; with no duration
+  // the tween lands on its end at once and switches off.
+  template <class T, class Setup>
+  static T* Begin(engine::GameObject* go, float duration, Setup setup);
 
   // The easing of a factor, before the curve.
   static float Ease(Method method, bool steeperCurves, float v);
@@ -96,6 +100,18 @@ T* UITweener::Begin(engine::GameObject* go, float newDuration) {
   if (!comp) comp = go->addComponent<T>();
   if (!comp) return nullptr;
   comp->prepareBegin(newDuration);
+  return comp;
+}
+
+template <class T, class Setup>
+T* UITweener::Begin(engine::GameObject* go, float newDuration, Setup setup) {
+  T* comp = Begin<T>(go, newDuration);
+  if (!comp) return nullptr;
+  setup(*comp);
+  if (newDuration <= 0) {
+    comp->Sample(1, true);
+    comp->setEnabled(false);
+  }
   return comp;
 }
 
