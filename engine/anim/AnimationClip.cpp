@@ -4,12 +4,12 @@
 #include <cmath>
 #include <map>
 
+#include "engine/anim/AnimFile.h"
 #include "engine/anim/ClipBinding.h"
 #include "engine/anim/Easing.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/TemplateText.h"
 
 namespace engine {
@@ -18,11 +18,6 @@ namespace {
 
 // A frame that runs past many loops fires the events of the last few only.
 constexpr int kMaxCyclesPerStep = 4;
-
-std::map<std::string, std::shared_ptr<const AnimationClip>>& cache() {
-  static std::map<std::string, std::shared_ptr<const AnimationClip>> c;
-  return c;
-}
 
 struct PropertyName {
   const char* name;
@@ -221,37 +216,20 @@ std::shared_ptr<AnimationClip> AnimationClip::parse(const pugi::xml_node& n, con
 std::shared_ptr<AnimationClip> AnimationClip::parseText(const std::string& xml, const std::string& source,
                                                         std::string& error) {
   pugi::xml_document doc;
-  auto r = doc.load_string(xml.c_str());
-  if (!r) {
-    error = source + ": " + r.description() + " at byte " + std::to_string(r.offset);
-    return nullptr;
-  }
-  pugi::xml_node root = doc.child("clip");
-  if (!root) {
-    error = source + ": the root element must be <clip>";
-    return nullptr;
-  }
-  return parse(root, source, error);
+  pugi::xml_node root = AnimFile::root(doc, xml, source, "clip", error);
+  return root ? parse(root, source, error) : nullptr;
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::load(const std::string& name) {
-  auto& c = cache();
-  if (auto it = c.find(name); it != c.end()) return it->second;
-  std::shared_ptr<AnimationClip> clip;
-  std::string source = "anim/" + name;
-  if (auto text = Resources::tryLoadText(source)) {
-    std::string error;
-    clip = parseText(*text, source, error);
-    if (clip && clip->name.empty()) clip->name = name;
-    if (!clip) Log::error("animation clip " + error);
-  } else {
-    Log::once("clip-missing:" + name, LogLevel::Warning, "animation clip not found: '" + source + "'");
-  }
-  c[name] = clip;
-  return clip;
+  return AnimFile::load<AnimationClip>(name, "animation clip", "clip-missing:",
+                                       [&](const std::string& text, const std::string& source, std::string& error) {
+                                         auto clip = parseText(text, source, error);
+                                         if (clip && clip->name.empty()) clip->name = name;
+                                         return clip;
+                                       });
 }
 
-void AnimationClip::clearCache() { cache().clear(); }
+void AnimationClip::clearCache() { AnimFile::cache<AnimationClip>().clear(); }
 
 void AnimationClip::sortEvents() {
   std::stable_sort(events.begin(), events.end(), [](auto& a, auto& b) { return a.time < b.time; });

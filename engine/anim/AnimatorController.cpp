@@ -1,19 +1,11 @@
 #include "engine/anim/AnimatorController.h"
 
-#include <map>
-
-#include "engine/core/Log.h"
-#include "engine/scene/Resources.h"
+#include "engine/anim/AnimFile.h"
 #include "engine/scene/TemplateText.h"
 
 namespace engine {
 
 namespace {
-
-std::map<std::string, std::shared_ptr<const AnimatorController>>& cache() {
-  static std::map<std::string, std::shared_ptr<const AnimatorController>> c;
-  return c;
-}
 
 bool parseState(const pugi::xml_node& n, const std::string& source, AnimatorController::State& s, std::string& err) {
   s.name = n.attribute("name").as_string();
@@ -152,37 +144,19 @@ std::shared_ptr<AnimatorController> AnimatorController::parse(const pugi::xml_no
 std::shared_ptr<AnimatorController> AnimatorController::parseText(const std::string& xml, const std::string& source,
                                                                   std::string& error) {
   pugi::xml_document doc;
-  auto r = doc.load_string(xml.c_str());
-  if (!r) {
-    error = source + ": " + r.description() + " at byte " + std::to_string(r.offset);
-    return nullptr;
-  }
-  pugi::xml_node root = doc.child("animator");
-  if (!root) {
-    error = source + ": the root element must be <animator>";
-    return nullptr;
-  }
-  auto c = parse(root, source, error);
-  return c;
+  pugi::xml_node root = AnimFile::root(doc, xml, source, "animator", error);
+  return root ? parse(root, source, error) : nullptr;
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::load(const std::string& name) {
-  auto& c = cache();
-  if (auto it = c.find(name); it != c.end()) return it->second;
-  std::shared_ptr<AnimatorController> made;
-  std::string source = "anim/" + name;
-  if (auto text = Resources::tryLoadText(source)) {
-    std::string error;
-    made = parseText(*text, source, error);
-    if (made) made->name = name;
-    else Log::error("animator " + error);
-  } else {
-    Log::once("animator-missing:" + name, LogLevel::Warning, "animator not found: '" + source + "'");
-  }
-  c[name] = made;
-  return made;
+  return AnimFile::load<AnimatorController>(name, "animator", "animator-missing:",
+                                            [&](const std::string& text, const std::string& source, std::string& error) {
+                                              auto made = parseText(text, source, error);
+                                              if (made) made->name = name;
+                                              return made;
+                                            });
 }
 
-void AnimatorController::clearCache() { cache().clear(); }
+void AnimatorController::clearCache() { AnimFile::cache<AnimatorController>().clear(); }
 
 }  // namespace engine
