@@ -8,13 +8,6 @@ namespace engine {
 
 namespace {
 
-template <class I>
-I* firstOf(GameObject& go) {
-  for (auto& c : go.components())
-    if (auto* i = dynamic_cast<I*>(c.get())) return i;
-  return nullptr;
-}
-
 std::array<float, 4> of(Vec3 v) { return {v.x, v.y, v.z, 0}; }
 Vec3 vec(const std::array<float, 4>& a) { return {a[0], a[1], a[2]}; }
 
@@ -42,16 +35,16 @@ std::array<float, 4> ClipBinding::read(GameObject& go, ClipProperty p) {
     case ClipProperty::LocalEulerAngles: return of(t.localEulerAngles());
     case ClipProperty::Active: return {go.activeSelf() ? 1.0f : 0.0f};
     case ClipProperty::Color:
-      if (auto* c = firstOf<ColorTarget>(go)) {
+      if (auto* c = go.getComponent<ColorTarget>()) {
         Color v = c->color();
         return {v.r, v.g, v.b, v.a};
       }
       return {1, 1, 1, 1};
     case ClipProperty::Alpha:
-      if (auto* a = firstOf<AlphaTarget>(go)) return {a->alpha()};
+      if (auto* a = go.getComponent<AlphaTarget>()) return {a->alpha()};
       return {1};
     case ClipProperty::Fill:
-      if (auto* f = firstOf<FillTarget>(go)) return {f->fillAmount()};
+      if (auto* f = go.getComponent<FillTarget>()) return {f->fillAmount()};
       return {1};
   }
   return {};
@@ -65,13 +58,13 @@ void ClipBinding::write(GameObject& go, ClipProperty p, const std::array<float, 
     case ClipProperty::LocalEulerAngles: t.setLocalEulerAngles(vec(v)); break;
     case ClipProperty::Active: go.setActive(v[0] >= 0.5f); break;
     case ClipProperty::Color:
-      if (auto* c = firstOf<ColorTarget>(go)) c->setColor(Color(v[0], v[1], v[2], v[3]));
+      if (auto* c = go.getComponent<ColorTarget>()) c->setColor(Color(v[0], v[1], v[2], v[3]));
       break;
     case ClipProperty::Alpha:
-      if (auto* a = firstOf<AlphaTarget>(go)) a->setAlpha(v[0]);
+      if (auto* a = go.getComponent<AlphaTarget>()) a->setAlpha(v[0]);
       break;
     case ClipProperty::Fill:
-      if (auto* f = firstOf<FillTarget>(go)) f->setFillAmount(v[0]);
+      if (auto* f = go.getComponent<FillTarget>()) f->setFillAmount(v[0]);
       break;
   }
 }

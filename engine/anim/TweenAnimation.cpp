@@ -6,17 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-template <class I>
-I* firstOf(GameObject& go) {
-  for (auto& c : go.components())
-    if (auto* i = dynamic_cast<I*>(c.get())) return i;
-  return nullptr;
-}
-
-}  // namespace
-
 Tween TweenAnimation::make() {
   GameObject& go = target ? *target : *gameObject();
   Transform& t = go.transform();
@@ -29,16 +18,16 @@ Tween TweenAnimation::make() {
     case Kind::Rotate: made = Tweens::rotate(t, to, duration, mode); break;
     case Kind::LocalRotate: made = Tweens::localRotate(t, to, duration, mode); break;
     case Kind::Fade:
-      if (auto* a = firstOf<AlphaTarget>(go))
+      if (auto* a = go.getComponent<AlphaTarget>())
         made = Tweens::fade(*a, toValue, duration);
-      else if (auto* c = firstOf<ColorTarget>(go))
+      else if (auto* c = go.getComponent<ColorTarget>())
         made = Tweens::fade(*c, toValue, duration);
       break;
     case Kind::Color:
-      if (auto* c = firstOf<ColorTarget>(go)) made = Tweens::color(*c, toColor, duration);
+      if (auto* c = go.getComponent<ColorTarget>()) made = Tweens::color(*c, toColor, duration);
       break;
     case Kind::Fill:
-      if (auto* f = firstOf<FillTarget>(go)) made = Tweens::fill(*f, toValue, duration);
+      if (auto* f = go.getComponent<FillTarget>()) made = Tweens::fill(*f, toValue, duration);
       break;
   }
   if (!made.isActive()) {
