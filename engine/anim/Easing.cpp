@@ -129,6 +129,8 @@ std::optional<Ease> Easing::parse(std::string_view name) {
   return std::nullopt;
 }
 
+std::span<const std::pair<const char*, Ease>> Easing::names() { return kNames; }
+
 const char* Easing::name(Ease ease) {
   for (auto& [n, e] : kNames)
     if (e == ease) return n;

@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "engine/anim/Ease.h"
 
@@ -16,6 +18,8 @@ class Easing {
   // "OutBack", "InOutCubic", ... as templates and clip files write them.
   static std::optional<Ease> parse(std::string_view name);
   static const char* name(Ease ease);
+  // Every curve by that name.
+  static std::span<const std::pair<const char*, Ease>> names();
 
  private:
   static float outBounce(float t);

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -93,6 +94,9 @@ class ComponentRegistry {
   static RecordBuilder<R> record(const std::string& name);
   template <class E>
   static void enumeration(std::initializer_list<std::pair<const char*, E>> names);
+  // The same from a name table kept elsewhere.
+  template <class E>
+  static void enumeration(std::span<const std::pair<const char*, E>> names);
   // A parser for a value type that is none of the built-in kinds (sprites, fonts).
   template <class V>
   static void valueType(std::function<bool(const std::string& text, V& out, std::string& error)> parse);
@@ -332,6 +336,11 @@ RecordBuilder<R> ComponentRegistry::record(const std::string& name) {
 
 template <class E>
 void ComponentRegistry::enumeration(std::initializer_list<std::pair<const char*, E>> names) {
+  enumeration<E>(std::span<const std::pair<const char*, E>>(names.begin(), names.size()));
+}
+
+template <class E>
+void ComponentRegistry::enumeration(std::span<const std::pair<const char*, E>> names) {
   std::map<std::string, int, std::less<>> m;
   for (auto& [n, v] : names) m[n] = static_cast<int>(v);
   setEnum(typeid(E), std::move(m));
