@@ -5,7 +5,6 @@
 #include "engine/anim/LineStrip.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -21,8 +20,7 @@ void LineRenderer::draw(Painter& painter, const Camera& camera) {
   if (positions_.size() < 2) return;
   Mat4 toScreen = camera.worldToScreenMatrix();
   if (!useWorldSpace) toScreen = toScreen * transform().localToWorldMatrix();
-  // Widths are world units; a unit's length on screen comes from the camera.
-  float pixelsPerUnit = camera.orthographicSize() > 0 ? camera.pixelRect().height / (2 * camera.orthographicSize()) : 1;
+  float pixelsPerUnit = LineStrip::pixelsPerUnit(camera);
   std::vector<Vec2> screen;
   std::vector<float> along{0};
   for (const Vec3& p : positions_) {
@@ -35,14 +33,7 @@ void LineRenderer::draw(Painter& painter, const Camera& camera) {
     float t = along[i] / total;
     pts.push_back({screen[i], 0.5f * lerp(startWidth, endWidth, t) * pixelsPerUnit, Color::lerp(startColor, endColor, t), t});
   }
-  std::vector<Vertex> v;
-  std::vector<int> idx;
-  LineStrip::build(pts, loop, v, idx);
-  if (sprite) {
-    Rect uv = sprite->uvRect();
-    for (Vertex& x : v) x.uv = {uv.x + x.uv.x * uv.width, uv.y + x.uv.y * uv.height};
-  }
-  painter.drawTriangles(sprite ? sprite->texture().get() : nullptr, v, idx, blend);
+  LineStrip::draw(painter, pts, loop, sprite.get(), blend);
 }
 
 }  // namespace engine

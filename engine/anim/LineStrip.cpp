@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+
 namespace engine {
 
 namespace {
@@ -35,6 +38,22 @@ void LineStrip::build(const std::vector<LinePoint>& pts, bool loop, std::vector<
     int a = base + static_cast<int>(2 * s), b = base + static_cast<int>(2 * ((s + 1) % n));
     indices.insert(indices.end(), {a, a + 1, b + 1, a, b + 1, b});
   }
+}
+
+float LineStrip::pixelsPerUnit(const Camera& camera) {
+  return camera.orthographicSize() > 0 ? camera.pixelRect().height / (2 * camera.orthographicSize()) : 1;
+}
+
+void LineStrip::draw(Painter& painter, const std::vector<LinePoint>& points, bool loop, const Sprite* sprite,
+                     BlendMode blend) {
+  std::vector<Vertex> v;
+  std::vector<int> idx;
+  build(points, loop, v, idx);
+  if (sprite) {
+    Rect uv = sprite->uvRect();
+    for (Vertex& x : v) x.uv = {uv.x + x.uv.x * uv.width, uv.y + x.uv.y * uv.height};
+  }
+  painter.drawTriangles(sprite ? sprite->texture().get() : nullptr, v, idx, blend);
 }
 
 }  // namespace engine

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+class Camera;
+class Sprite;
+
 struct LinePoint {
   Vec2 position;
   float halfWidth = 0;
@@ -19,6 +22,11 @@ struct LinePoint {
 class LineStrip {
  public:
   static void build(const std::vector<LinePoint>& points, bool loop, std::vector<Vertex>& vertices, std::vector<int>& indices);
+  // Target pixels of one world unit through the camera; widths are world units.
+  static float pixelsPerUnit(const Camera& camera);
+  // Builds the strip and draws it, the sprite (when given) stretched along it.
+  static void draw(Painter& painter, const std::vector<LinePoint>& points, bool loop, const Sprite* sprite,
+                   BlendMode blend);
 };
 
 }  // namespace engine

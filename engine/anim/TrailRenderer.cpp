@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -45,21 +44,14 @@ void TrailRenderer::draw(Painter& painter, const Camera& camera) {
   }
   if (world.size() < 2) return;
   Mat4 toScreen = camera.worldToScreenMatrix();
-  float pixelsPerUnit = camera.orthographicSize() > 0 ? camera.pixelRect().height / (2 * camera.orthographicSize()) : 1;
+  float pixelsPerUnit = LineStrip::pixelsPerUnit(camera);
   std::vector<LinePoint> pts;
   for (size_t i = 0; i < world.size(); ++i) {
     float t = clamp01(ages[i] / time);
     pts.push_back({toScreen.transformPoint(world[i]).xy(), 0.5f * lerp(startWidth, endWidth, t) * pixelsPerUnit,
                    Color::lerp(startColor, endColor, t), t});
   }
-  std::vector<Vertex> v;
-  std::vector<int> idx;
-  LineStrip::build(pts, false, v, idx);
-  if (sprite) {
-    Rect uv = sprite->uvRect();
-    for (Vertex& x : v) x.uv = {uv.x + x.uv.x * uv.width, uv.y + x.uv.y * uv.height};
-  }
-  painter.drawTriangles(sprite ? sprite->texture().get() : nullptr, v, idx, blend);
+  LineStrip::draw(painter, pts, false, sprite.get(), blend);
 }
 
 }  // namespace engine
