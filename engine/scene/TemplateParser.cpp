@@ -96,19 +96,7 @@ std::unique_ptr<TemplateNode> TemplateParser::readObject(const pugi::xml_node& e
   auto node = std::make_unique<TemplateNode>();
   node->source = file_.sourceOf(e);
   if (!readNodeAttributes(e, *node, kNoExtra)) return nullptr;
-  for (pugi::xml_node c : e.children()) {
-    if (c.type() != pugi::node_element) continue;
-    if (isNamed(c, "object") || isNamed(c, "instance")) {
-      auto child = readNode(c, depth + 1);
-      if (!child) return nullptr;
-      node->children.push_back(std::move(child));
-    } else if (isNamed(c, "override")) {
-      fail(c, "<override> belongs inside an <instance>");
-      return nullptr;
-    } else if (!readComponent(c, *node, depth, false)) {
-      return nullptr;
-    }
-  }
+  if (!readChildren(e, *node, depth, false)) return nullptr;
   return node;
 }
 
@@ -127,19 +115,25 @@ std::unique_ptr<TemplateNode> TemplateParser::readInstance(const pugi::xml_node&
   auto node = nested->root->copy();
   node->source = file_.sourceOf(e);
   if (!readNodeAttributes(e, *node, kInstanceExtra)) return nullptr;
+  if (!readChildren(e, *node, depth, true)) return nullptr;
+  return node;
+}
+
+bool TemplateParser::readChildren(const pugi::xml_node& e, TemplateNode& node, int depth, bool instance) {
   for (pugi::xml_node c : e.children()) {
     if (c.type() != pugi::node_element) continue;
     if (isNamed(c, "object") || isNamed(c, "instance")) {
       auto child = readNode(c, depth + 1);
-      if (!child) return nullptr;
-      node->children.push_back(std::move(child));
+      if (!child) return false;
+      node.children.push_back(std::move(child));
     } else if (isNamed(c, "override")) {
-      if (!readOverride(c, *node, depth)) return nullptr;
-    } else if (!readComponent(c, *node, depth, true)) {
-      return nullptr;
+      if (!instance) return fail(c, "<override> belongs inside an <instance>");
+      if (!readOverride(c, node, depth)) return false;
+    } else if (!readComponent(c, node, depth, instance)) {
+      return false;
     }
   }
-  return node;
+  return true;
 }
 
 bool TemplateParser::readOverride(const pugi::xml_node& e, TemplateNode& instanceRoot, int depth) {

@@ -22,6 +22,8 @@ class TemplateParser {
   std::unique_ptr<TemplateNode> readNode(const pugi::xml_node& e, int depth);
   std::unique_ptr<TemplateNode> readObject(const pugi::xml_node& e, int depth);
   std::unique_ptr<TemplateNode> readInstance(const pugi::xml_node& e, int depth);
+  // The elements inside an <object> or <instance>: child nodes and components; overrides only in an instance.
+  bool readChildren(const pugi::xml_node& e, TemplateNode& node, int depth, bool instance);
   bool readOverride(const pugi::xml_node& e, TemplateNode& instanceRoot, int depth);
   // An instance's components are merged into the ones it already has; an object may carry two of a kind.
   bool readComponent(const pugi::xml_node& e, TemplateNode& target, int scopeUp, bool mergeSame);
