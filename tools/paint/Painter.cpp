@@ -1,45 +1,11 @@
 #include "tools/paint/Painter.h"
 
-#include <fstream>
 #include <stdexcept>
 
+#include "tools/common/GeneratedFolder.h"
 #include "tools/paint/Manifest.h"
 
 namespace paint {
-
-namespace {
-
-void removeStale(const SpriteTable& table, const std::filesystem::path& dir) {
-  std::ifstream in(dir / "sprites.json");
-  if (!in) {
-    return;
-  }
-  nlohmann::json old = nlohmann::json::parse(in, nullptr, false);
-  if (!old.is_object()) {
-    return;
-  }
-  for (const auto& [name, meta] : old.items()) {
-    if (!table.find(name) && SpriteTable::validName(name)) {
-      std::error_code ec;
-      std::filesystem::remove(dir / (name + ".png"), ec);
-    }
-  }
-}
-
-void writeText(const std::filesystem::path& file, const std::string& text) {
-  std::filesystem::path tmp = file;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) {
-      throw std::runtime_error("cannot write " + tmp.string());
-    }
-  }
-  std::filesystem::rename(tmp, file);
-}
-
-}  // namespace
 
 Surface Painter::render(const SpriteDef& def) {
   Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, def.pixelWidth(), def.pixelHeight()));
@@ -64,13 +30,15 @@ void Painter::writePng(cairo_surface_t* surface, const std::filesystem::path& fi
 
 void Painter::writeAll(const SpriteTable& table, const std::filesystem::path& dir) {
   std::filesystem::create_directories(dir);
-  removeStale(table, dir);
+  tools::GeneratedFolder::removeStale(dir, "sprites.json", ".png", [&](const std::string& name) {
+    return !table.find(name) && SpriteTable::validName(name);
+  });
   for (const auto& def : table.sprites()) {
     Surface s = render(def);
     writePng(s.get(), dir / (def.name + ".png"));
   }
   // Written last: whoever sees the manifest finds every PNG it lists.
-  writeText(dir / "sprites.json", Manifest::text(Manifest::of(table)));
+  tools::GeneratedFolder::writeText(dir / "sprites.json", Manifest::text(Manifest::of(table)));
 }
 
 }  // namespace paint

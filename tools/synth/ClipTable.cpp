@@ -1,8 +1,9 @@
 #include "tools/synth/ClipTable.h"
 
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
+#include "tools/common/GeneratedFolder.h"
 #include "tools/synth/WavWriter.h"
 #include "tools/synth/clips/ClipGroups.h"
 
@@ -12,23 +13,6 @@ namespace {
 
 constexpr double kEffectPeak = 0.8;
 constexpr double kMusicPeak = 0.7;
-
-void removeStale(const ClipTable& table, const std::filesystem::path& dir) {
-  std::ifstream in(dir / "sounds.json");
-  if (!in) {
-    return;
-  }
-  nlohmann::json old = nlohmann::json::parse(in, nullptr, false);
-  if (!old.is_object()) {
-    return;
-  }
-  for (const auto& [name, meta] : old.items()) {
-    if (!table.find(name) && ClipTable::validName(name)) {
-      std::error_code ec;
-      std::filesystem::remove(dir / (name + ".wav"), ec);
-    }
-  }
-}
 
 }  // namespace
 
@@ -93,29 +77,24 @@ AudioBuffer ClipTable::renderClip(const ClipDef& def) {
 
 void ClipTable::writeAll(const std::filesystem::path& dir) const {
   std::filesystem::create_directories(dir);
-  removeStale(*this, dir);
+  tools::GeneratedFolder::removeStale(dir, "sounds.json", ".wav",
+                                      [&](const std::string& name) { return !find(name) && validName(name); });
   nlohmann::json manifest = nlohmann::json::object();
   for (const auto& def : clips_) {
     AudioBuffer b = renderClip(def);
     WavWriter::write(b, dir / (def.name + ".wav"));
     manifest[def.name] = {{"seconds", b.seconds()}, {"channels", b.channels()}, {"loop", def.loop}};
   }
-  std::filesystem::path tmp = dir / "sounds.json.tmp";
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    // One clip a line, so a change of one clip is a one-line change.
-    out << "{\n";
-    bool first = true;
-    for (const auto& [name, meta] : manifest.items()) {
-      out << (first ? " " : ",\n ") << nlohmann::json(name).dump() << ": " << meta.dump();
-      first = false;
-    }
-    out << "\n}\n";
-    if (!out.flush()) {
-      throw std::runtime_error("cannot write " + tmp.string());
-    }
+  // One clip a line, so a change of one clip is a one-line change.
+  std::ostringstream out;
+  out << "{\n";
+  bool first = true;
+  for (const auto& [name, meta] : manifest.items()) {
+    out << (first ? " " : ",\n ") << nlohmann::json(name).dump() << ": " << meta.dump();
+    first = false;
   }
-  std::filesystem::rename(tmp, dir / "sounds.json");
+  out << "\n}\n";
+  tools::GeneratedFolder::writeText(dir / "sounds.json", out.str());
 }
 
 }  // namespace synth
