@@ -1,10 +1,9 @@
 #include "engine/scene/Resources.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/store/AtomicFile.h"
 
 namespace engine {
 
@@ -56,11 +55,9 @@ std::optional<std::filesystem::path> Resources::findFile(std::string_view name,
 std::optional<std::string> Resources::tryLoadText(std::string_view name) {
   auto path = findFile(name, textExtensions());
   if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  std::string text = ss.str();
+  auto read = AtomicFile::read(*path);
+  if (!read) return std::nullopt;
+  std::string text = std::move(*read);
   // Some table files carry a byte-order mark; the game reads them as plain text.
   if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
       static_cast<unsigned char>(text[2]) == 0xBF)

@@ -1,14 +1,13 @@
 #include "engine/scene/Templates.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateBuilder.h"
 #include "engine/scene/TemplateParser.h"
+#include "engine/store/AtomicFile.h"
 
 namespace engine {
 
@@ -41,15 +40,12 @@ std::shared_ptr<const TemplateDocument> loadTemplate(const std::string& name, st
   }
   Cached c;
   auto path = Resources::findFile("templates/" + name, {".xml"});
-  std::ifstream in;
-  if (path) in.open(*path, std::ios::binary);
-  if (!path || !in) {
+  auto text = path ? AtomicFile::read(*path) : std::nullopt;
+  if (!text) {
     c.error = "template '" + name + "' not found (templates/" + name + ".xml)";
   } else {
-    std::ostringstream text;
-    text << in.rdbuf();
     s.loading.push_back(name);
-    c.doc = TemplateParser::parse(name, path->string(), text.str(), loadTemplate, c.error);
+    c.doc = TemplateParser::parse(name, path->string(), *text, loadTemplate, c.error);
     s.loading.pop_back();
   }
   error = c.error;

@@ -1,9 +1,7 @@
 #include "game/level/BoardPreviewScene.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "engine/store/AtomicFile.h"
 #include "game/board/AnimationAssistant.h"
 #include "game/board/AnimationController.h"
 #include "game/board/BoardComponents.h"
@@ -27,25 +26,17 @@ namespace game {
 
 namespace {
 
-bool ReadText(const std::filesystem::path& file, std::string& text) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
-}
-
 bool LoadFolder(const std::filesystem::path& dir, std::string& error) {
-  std::string levels, boards;
-  if (!ReadText(dir / "LevelData.json", levels) || !ReadText(dir / "MapData.json", boards)) {
+  auto levels = engine::AtomicFile::read(dir / "LevelData.json");
+  auto boards = levels ? engine::AtomicFile::read(dir / "MapData.json") : std::nullopt;
+  if (!levels || !boards) {
     error = dir.string() + " has no LevelData.json and MapData.json";
     return false;
   }
   std::vector<PacketGameLevelData> headers;
   std::vector<PacketGameMapData> records;
-  if (!PacketGameLevelData::ParseTable(levels, headers, error) ||
-      !PacketGameMapData::ParseTable(boards, records, error))
+  if (!PacketGameLevelData::ParseTable(*levels, headers, error) ||
+      !PacketGameMapData::ParseTable(*boards, records, error))
     return false;
   MapData::ReceiveServerGameData(headers);
   MapData::ReceiveServerMapData(records);
@@ -53,12 +44,12 @@ bool LoadFolder(const std::filesystem::path& dir, std::string& error) {
 }
 
 bool LoadLevelFile(const std::filesystem::path& file, std::string& error) {
-  std::string text;
-  if (!ReadText(file, text)) {
+  auto text = engine::AtomicFile::read(file);
+  if (!text) {
     error = "cannot read " + file.string();
     return false;
   }
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("game") || !doc.contains("map")) {
     error = file.string() + " is not a level file ({\"game\": ..., \"map\": [...]})";
     return false;

@@ -1,38 +1,27 @@
 #include "tools/levels/LevelFiles.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/store/AtomicFile.h"
 #include "game/gamedata/MapData.h"
 
 namespace levels {
 
 namespace {
 
-bool ReadText(const std::filesystem::path& file, std::string& text) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
-}
-
 bool IsBoardRecord(const nlohmann::json& record) { return record.contains("board_data") || record.contains("mid"); }
 
 }  // namespace
 
 bool LevelFiles::Load(const std::filesystem::path& file, std::string& error) {
-  std::string text;
-  if (!ReadText(file, text)) {
+  const auto text = engine::AtomicFile::read(file);
+  if (!text) {
     error = "cannot read the file";
     return false;
   }
   const std::string stem = file.stem().string();
-  if (stem == "LevelData") return game::PacketGameLevelData::ParseTable(text, headers, error);
-  if (stem == "MapData") return game::PacketGameMapData::ParseTable(text, boards, error);
+  if (stem == "LevelData") return game::PacketGameLevelData::ParseTable(*text, headers, error);
+  if (stem == "MapData") return game::PacketGameMapData::ParseTable(*text, boards, error);
 
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
   if (doc.is_discarded()) {
     error = "not valid JSON";
     return false;
