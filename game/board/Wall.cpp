@@ -1,20 +1,15 @@
 #include "game/board/Wall.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "game/board/BoardManager.h"
 #include "game/board/Slot.h"
 
 namespace game {
 
 void Wall::Initialize() {
+  Slot* here = nullptr;
+  Slot* other = nullptr;
+  if (!FindSides(here, other)) return;
   BoardManager* bm = BoardManager::main.get();
-  Slot* here = bm ? bm->GetSlot(x, y) : nullptr;
-  Slot* other = bm ? (h ? bm->GetSlot(x, y + 1) : bm->GetSlot(x + 1, y)) : nullptr;
-  if (!here || !other) {
-    engine::destroy(gameObject());
-    return;
-  }
   auto cut = [&](int cx, int cy, Side side) {
     if (Slot* s = bm->GetSlot(cx, cy)) s->SetWall(side);
   };
