@@ -68,7 +68,7 @@ TEST_F(BoardTest, EachCornerPointGetsThePieceOfItsNeighbourhood) {
   for (int x = 0; x < 9; ++x)
     for (int y = 0; y < 9; ++y) cells[{x, y}] = "0";
   for (auto p : {std::pair{1, 1}, {4, 4}, {5, 4}, {4, 5}, {7, 1}, {8, 2}}) cells[p] = "R";
-  InstallBoard(41, board_test::Cells(cells));
+  InstallBoard(41, board_test::BoardText(cells));
   Build(41);
   struct Corner {
     int i, j;
@@ -120,7 +120,7 @@ TEST_F(BoardTest, TheSlotGroupShiftsHalfACellTowardTheMiddleForAnOddMargin) {
       for (int x = 0; x < c.emptyLeft; ++x) cells[{x, y}] = "0";
       for (int x = 9 - c.emptyRight; x < 9; ++x) cells[{x, y}] = "0";
     }
-    InstallBoard(43, board_test::Cells(cells));
+    InstallBoard(43, board_test::BoardText(cells));
     Build(43);
     EXPECT_FLOAT_EQ(board().slotGroup->transform().position().x, c.x);
   }

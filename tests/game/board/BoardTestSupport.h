@@ -19,6 +19,7 @@
 #include "game/gamedata/MapDataHooks.h"
 #include "game/level/BoardPreviewScene.h"
 #include "game/level/GameMain.h"
+#include "support/BoardText.h"
 #include "support/EngineFixture.h"
 
 namespace board_test {
@@ -27,22 +28,12 @@ inline std::filesystem::path FixtureLevels() {
   return std::filesystem::path(SWEETMATCH_TEST_DIR) / "game/fixtures/levels";
 }
 
-// 81 cell tokens, bottom row first; cells not named get fill.
-inline std::string Cells(const std::map<std::pair<int, int>, std::string>& cells, const std::string& fill = "R") {
-  std::string out;
-  for (int y = 0; y < 9; ++y)
-    for (int x = 0; x < 9; ++x) {
-      if (!out.empty()) out += ",";
-      auto it = cells.find({x, y});
-      out += it == cells.end() ? fill : it->second;
-    }
-  return out;
-}
+using testing_support::BoardText;
 
 // Every cell a random candy, the top row drop generators, with some cells replaced.
 inline std::string FullBoard(std::map<std::pair<int, int>, std::string> cells = {}) {
   for (int x = 0; x < 9; ++x) cells.emplace(std::pair{x, 8}, "R:G");
-  return Cells(cells);
+  return BoardText(cells);
 }
 
 class BoardTest : public testing_support::EngineFixture {

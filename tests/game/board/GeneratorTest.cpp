@@ -15,7 +15,7 @@ class GeneratorTest : public BoardTest {
   // One generator at (4, 8) with the given drop text; the rest of the board is plain cells.
   void BuildWithDrop(const std::string& cell, const std::string& drop, game::GoalTarget goal = game::GoalTarget::Score,
                      const std::function<void(game::MapBoardData&)>& edit = {}) {
-    InstallBoard(90, board_test::Cells({{{4, 8}, cell}}), drop, goal, "25,25,25,25,0,0");
+    InstallBoard(90, board_test::BoardText({{{4, 8}, cell}}), drop, goal, "25,25,25,25,0,0");
     Build(90, edit);
     RunUntilIdle();
     generator = slot(4, 8)->getComponent<game::SlotGenerator>();

@@ -11,7 +11,7 @@ std::string ShapeBoard(const std::vector<std::pair<int, int>>& red) {
   for (int x = 0; x < 9; ++x)
     for (int y = 0; y < 9; ++y) cells[{x, y}] = "N" + std::to_string(4 + (x + 2 * y) % 3) + (y == 8 ? ":G" : "");
   for (auto p : red) cells[p] = "N1" + std::string(p.second == 8 ? ":G" : "");
-  return board_test::Cells(cells);
+  return board_test::BoardText(cells);
 }
 
 struct Shape {

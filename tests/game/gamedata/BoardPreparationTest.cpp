@@ -5,12 +5,13 @@
 #include "game/gamedata/GamePlayingPool.h"
 #include "LevelTestSupport.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 using namespace game;
 using level_test::BoardRecord;
 using level_test::BoardText;
 using level_test::LevelTables;
-using level_test::LogLines;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(BoardPreparationTest, WeightedListHoldsEachIndexAsOftenAsItsWeight) {
 }
 
 TEST_F(BoardPreparationTest, AllZeroWeightsFallBackToTheDefaults) {
-  LogLines log;
+  LogCapture log;
   MapData::main = std::make_shared<MapData>();
   MapData::main->dropBringDownProb = {0, 0, 0};
   MapBoardData b;

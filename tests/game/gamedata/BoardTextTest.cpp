@@ -6,12 +6,13 @@
 #include "game/gamedata/LevelTextIssues.h"
 #include "game/gamedata/MapBoardDataDiff.h"
 #include "LevelTestSupport.h"
+#include "support/LogCapture.h"
 
 using namespace game;
 using level_test::BoardRecord;
 using level_test::BoardText;
 using level_test::Cells;
-using level_test::LogLines;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -257,7 +258,7 @@ TEST(BoardTextTest, RailPictureAndSafeAreWrittenApartAndTheJoinedFormIsRead) {
 }
 
 TEST(BoardTextTest, OutOfRangeInputIsReadHarmlesslyWithALogLine) {
-  LogLines log;
+  LogCapture log;
   LevelTextIssues issues;
   const MapBoardData b(BoardRecord(BoardText({{{0, 0}, "N7"}, {{1, 0}, "N8B"}, {{2, 0}, "R:RAIL30"}, {{3, 0}, "0"},
                                               {{4, 0}, "R:RAIL94"}, {{5, 0}, "R:RAIL60"}})),

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/Device.h"
-#include "engine/core/Log.h"
 #include "game/bridges/FacebookManager.h"
 #include "game/foundation/GlobalSetting.h"
 #include "game/gamedata/MapData.h"
@@ -31,26 +30,6 @@ inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-// Engine lines at warning level and above while alive.
-class Warnings {
- public:
-  explicit Warnings(engine::LogLevel from = engine::LogLevel::Warning) {
-    id_ = engine::Log::subscribe([this, from](engine::LogLevel level, const std::string& line) {
-      if (level >= from) lines.push_back(line);
-    });
-  }
-  ~Warnings() { engine::Log::unsubscribe(id_); }
-  bool Contains(const std::string& part) const {
-    for (const auto& l : lines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> lines;
-
- private:
-  int id_ = 0;
-};
 
 class DataTableFixture : public testing_support::EngineFixture {
  protected:

@@ -7,10 +7,11 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/vantorra/DataEncryption.h"
 #include "game/gamedata/LocalDataManager.h"
+#include "support/LogCapture.h"
 
 using namespace game;
 using data_test::DataTableFixture;
-using data_test::Warnings;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -268,7 +269,7 @@ TEST_F(DataTablesTest, TextTableStaysWhenNoTextCanBeRead) {
   Tables().LoadLangTableFromLocalFile();  // no text at all
   EXPECT_EQ(Tables().GetLangValue("kept"), "still here");
   PutTable("LangEN", "[{\"lang_key\": ");
-  Warnings warnings;
+  LogCapture warnings;
   Tables().LoadLangTableFromLocalFile();
   EXPECT_EQ(Tables().GetLangValue("kept"), "still here");
   EXPECT_TRUE(warnings.Contains("LangEN"));
@@ -302,7 +303,7 @@ TEST_F(DataTablesTest, LevelTextOfTheWrongShapeIsLoggedAndSkipped) {
   const std::string bad[] = {"{\"gaem\": []}", "not json at all", "[1, 2]", "{\"game\": {\"gid\": 1}}"};
   for (const auto& text : bad) {
     PutTable("LevelData", text);
-    Warnings warnings;
+    LogCapture warnings;
     EXPECT_TRUE(Tables().LoadGameLevelDataFromLocalFile()) << text;
     EXPECT_TRUE(warnings.Contains("LevelData")) << text;
     EXPECT_EQ(MapData::dicServerGameData.count(7), 1u) << text;
@@ -383,7 +384,7 @@ TEST_F(DataTablesTest, SavedCopiesAreReplacedWholeAndFailuresReported) {
 
   // Something in the way of the file: the write fails, is logged and leaves what is there.
   std::filesystem::create_directories(folder / "MapData" / "keep");
-  Warnings warnings;
+  LogCapture warnings;
   EXPECT_FALSE(LocalDataManager::SaveFile(false, "MapData", "[]"));
   EXPECT_TRUE(warnings.Contains("MapData"));
   EXPECT_TRUE(std::filesystem::is_directory(folder / "MapData" / "keep"));

@@ -15,6 +15,7 @@
 #include "game/gamedata/LevelBallJSON.h"
 #include "game/gamedata/NetworkManager.h"
 #include "game/gamedata/UIDownloadEpisode.h"
+#include "support/LogCapture.h"
 
 using namespace game;
 
@@ -217,7 +218,7 @@ TEST_F(BundleLoaderTest, OnlyDownloadFillsTheCacheWithoutLoading) {
 TEST_F(BundleLoaderTest, ABundleThatDoesNotMatchItsHashIsRefused) {
   BundleManager* manager = ReadyManager();
   data_test::WriteFile(folder.Platform() / "ep2.sd", BundleText({{"title", "tampered"}}));
-  data_test::Warnings warnings;
+  testing_support::LogCapture warnings;
   RunUntilDone(manager->LoadBundle("ep2.sd"));
   EXPECT_FALSE(manager->IsBundleLoaded("ep2.sd"));
   EXPECT_TRUE(manager->IsBundleLoaded("common"));
@@ -238,7 +239,7 @@ TEST_F(BundleLoaderTest, ManifestsWithUnsafeOrBrokenEntriesAreRefused) {
     broken.ListRaw(name, entry);
     BundleManager* manager = MakeManager();
     manager->strURLList = {broken.Base(), broken.Base()};
-    data_test::Warnings warnings;
+    testing_support::LogCapture warnings;
     RunUntilDone(manager->startRoutine(manager->LoadManifest()));
     EXPECT_FALSE(manager->isReady()) << name;
     EXPECT_TRUE(warnings.Contains("manifest")) << name;

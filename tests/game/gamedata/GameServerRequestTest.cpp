@@ -21,6 +21,7 @@
 #include "game/gamedata/NetworkManager.h"
 #include "game/gamedata/ReqPacketLanguage.h"
 #include "game/gamedata/vantorra/ServerProtocolEncryption.h"
+#include "support/LogCapture.h"
 
 using namespace game;
 
@@ -264,7 +265,7 @@ TEST_F(GameServerRequestTest, RepliesAreStoredAndNotReadWithoutATransport) {
 
 TEST_F(GameServerRequestTest, TheAccessTokenIsPackedButNeverLogged) {
   FacebookManager::fbAccessToken = "EAAB-secret-token";
-  data_test::Warnings lines(engine::LogLevel::Debug);
+  testing_support::LogCapture lines(engine::LogLevel::Debug);
   auto command = NetRequestLevelClearRateLog::RequestLevelStart(1);
   NetRequestLoadGameTable::RequestCheckTableVersion({});
   NetRequestResume::Request();

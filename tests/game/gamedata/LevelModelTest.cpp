@@ -4,13 +4,14 @@
 #include "game/gamedata/LevelText.h"
 #include "game/gamedata/LevelTextIssues.h"
 #include "LevelTestSupport.h"
+#include "support/LogCapture.h"
 
 using namespace game;
 using level_test::BoardRecord;
 using level_test::BoardText;
 using level_test::Header;
 using level_test::LevelTables;
-using level_test::LogLines;
+using testing_support::LogCapture;
 
 using LevelModelTest = LevelTables;
 
@@ -80,7 +81,7 @@ TEST_F(LevelModelTest, CollectData) {
 
   MapData odd;
   LevelTextIssues issues;
-  LogLines log;
+  LogCapture log;
   odd.ReadCollectData("N2:x,O4,ZZ:3,N0D:2", &issues);
   EXPECT_EQ(odd.collectBlocks[0], (MapDataCollectBlock{"N2", 0}));
   EXPECT_EQ(odd.collectBlocks[1], (MapDataCollectBlock{}));
@@ -259,7 +260,7 @@ TEST_F(LevelModelTest, BoardRecordsFirstAskForTheHeaders) {
 }
 
 TEST_F(LevelModelTest, GoalOutOfRangeReadsAsScore) {
-  LogLines log;
+  LogCapture log;
   Install({Header(3, static_cast<GoalTarget>(42), "N1:1")}, {BoardRecord("", 3, 1)});
   EXPECT_EQ(MapData(3).target, GoalTarget::Score);
   EXPECT_TRUE(log.Contains("game_mode 42"));
@@ -293,7 +294,7 @@ TEST_F(LevelModelTest, SubBoardsAndTheirIndex) {
   EXPECT_EQ(&m.CurrentMapBoardData(), &m.listBoardData[0]);
   {
     engine::Log::resetOnce();
-    LogLines log;
+    LogCapture log;
     m.currentBoardDataIndex = -2;
     EXPECT_EQ(&m.CurrentMapBoardData(), &m.listBoardData[0]);
     m.RemoveSubMap(-1);  // refused

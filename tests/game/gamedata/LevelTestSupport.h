@@ -2,30 +2,17 @@
 // Helpers for the level-model tests: board texts from a few cells, and clean level tables per test.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "game/gamedata/MapData.h"
 #include "game/gamedata/MapDataHooks.h"
+#include "support/BoardText.h"
 
 namespace level_test {
 
-using Cells = std::map<std::pair<int, int>, std::string>;
-
-// 81 cell tokens, bottom row first; cells not named get fill.
-inline std::string BoardText(const Cells& cells, const std::string& fill = "R") {
-  std::string out;
-  for (int y = 0; y < 9; ++y)
-    for (int x = 0; x < 9; ++x) {
-      if (!out.empty()) out += ",";
-      auto it = cells.find({x, y});
-      out += it == cells.end() ? fill : it->second;
-    }
-  return out;
-}
+using Cells = testing_support::BoardCells;
+using testing_support::BoardText;
 
 inline game::PacketGameMapData BoardRecord(const std::string& boardData, int gid = 1, int mid = 1) {
   game::PacketGameMapData r;
@@ -47,26 +34,6 @@ inline game::PacketGameLevelData Header(int gid, game::GoalTarget goal, const st
   h.star_point_3 = 300;
   return h;
 }
-
-// Collects warning lines of the engine log while alive.
-class LogLines {
- public:
-  LogLines() {
-    id_ = engine::Log::subscribe([this](engine::LogLevel level, const std::string& line) {
-      if (level >= engine::LogLevel::Warning) lines.push_back(line);
-    });
-  }
-  ~LogLines() { engine::Log::unsubscribe(id_); }
-  bool Contains(const std::string& part) const {
-    for (const auto& l : lines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> lines;
-
- private:
-  int id_ = 0;
-};
 
 // Every test starts and ends with empty level tables and no current level.
 class LevelTables : public ::testing::Test {
