@@ -73,33 +73,25 @@ class Game:
     # --- matches ------------------------------------------------------------
     def runs(self):
         """Horizontal and vertical runs of 3+: list of (cells, 'h'|'v')."""
+        return (self.runs_along(H, W, lambda line, i: (i, line), 'h') +
+                self.runs_along(W, H, lambda line, i: (line, i), 'v'))
+
+    def runs_along(self, lines, length, cell, kind):
+        """Runs of 3+ in each of `lines` lines of `length` cells; cell(line, i) is the i-th cell of a line."""
         out = []
-        for y in range(H):
-            x = 0
-            while x < W:
-                c = self.colour((x, y))
+        for line in range(lines):
+            i = 0
+            while i < length:
+                c = self.colour(cell(line, i))
                 if c is None:
-                    x += 1
+                    i += 1
                     continue
-                e = x
-                while self.colour((e + 1, y)) == c:
+                e = i
+                while self.colour(cell(line, e + 1)) == c:
                     e += 1
-                if e - x >= 2:
-                    out.append(([(i, y) for i in range(x, e + 1)], 'h'))
-                x = e + 1
-        for x in range(W):
-            y = 0
-            while y < H:
-                c = self.colour((x, y))
-                if c is None:
-                    y += 1
-                    continue
-                e = y
-                while self.colour((x, e + 1)) == c:
-                    e += 1
-                if e - y >= 2:
-                    out.append(([(x, i) for i in range(y, e + 1)], 'v'))
-                y = e + 1
+                if e - i >= 2:
+                    out.append(([cell(line, k) for k in range(i, e + 1)], kind))
+                i = e + 1
         return out
 
     def groups(self):
