@@ -26,8 +26,9 @@ Routine repeatingCall(std::function<void()> fn, float delay, float rate) {
 Component::Component() = default;
 
 Component::~Component() {
-  for (auto& s : routines_)
-    if (auto* sched = RoutineScheduler::current()) sched->stop(s);
+  auto all = std::move(routines_);
+  if (auto* sched = RoutineScheduler::current())
+    for (auto& s : all) sched->stop(s);
 }
 
 Transform& Component::transform() const { return gameObject_->transform(); }
@@ -70,6 +71,8 @@ void Component::stopRoutine(const RoutineHandle& handle) {
 void Component::stopAllRoutines() {
   auto all = std::move(routines_);
   routines_.clear();
+  // Marked first: a routine joined on a nested one must not resume when that one ends here.
+  for (auto& s : all) s->stopped = true;
   auto& sched = World::current().routines();
   for (auto& s : all) sched.stop(s);
 }
@@ -92,7 +95,8 @@ RoutineHandle Component::invokeRepeating(std::function<void()> fn, float delay, 
 
 void Component::cancelInvoke() {
   auto& sched = World::current().routines();
-  for (auto& s : routines_)
+  auto all = routines_;  // a stop may resume a joined routine that starts another
+  for (auto& s : all)
     if (s->isInvoke) sched.stop(s);
   pruneRoutines();
 }

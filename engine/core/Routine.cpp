@@ -56,7 +56,8 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(EndOfFrameWait) {
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(const RoutineHandle& h) {
-  if (h.done()) return {state, true};
+  // A stopped routine ends at this wait even when there is nothing to wait for.
+  if (h.done()) return {state, !state->stopped};
   markWait(state, WaitKind::Join);
   state->joined = h.state();
   h.state()->waiters.push_back(state->self);
@@ -64,9 +65,12 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(const RoutineHandle&
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(Routine&& child) {
-  RoutineScheduler* sched = RoutineScheduler::current();
+  if (state->stopped) return {state, false};  // ends here; the child never starts
   Component* owner = state->ownerLife && state->ownerLife->alive ? state->owner : nullptr;
-  RoutineHandle h = sched ? sched->start(owner, std::move(child)) : RoutineHandle{};
+  RoutineScheduler* sched = RoutineScheduler::current();
+  // Started through the owner, the child is the owner's routine and stops with it.
+  RoutineHandle h = owner ? owner->startRoutine(std::move(child))
+                          : sched ? sched->start(nullptr, std::move(child)) : RoutineHandle{};
   return await_transform(h);
 }
 

@@ -179,6 +179,33 @@ TEST_F(RoutineTest, StopFromInsideAStepLetsTheStepFinishAndEndsAtTheNextWait) {
   EXPECT_TRUE(self.done());
 }
 
+TEST_F(RoutineTest, AStopEndsTheRoutineAtAWaitThatNeedsNoWaiting) {
+  // Waits that are over at once (a finished routine, an inner one that ends in its first step) still count.
+  struct Quick {
+    static Routine nothing() { co_return; }
+    static Routine run(Host* h, RoutineHandle* self, bool onHandle) {
+      co_await nextFrame();
+      h->stopRoutine(*self);
+      if (onHandle) {
+        RoutineHandle finished;
+        co_await finished;
+      } else {
+        co_await nothing();
+      }
+      h->note("never");
+    }
+  };
+  for (bool onHandle : {true, false}) {
+    start();
+    host_ = nullptr;
+    RoutineHandle self;
+    self = host()->startRoutine(Quick::run(host(), &self, onHandle));
+    frames(2);
+    EXPECT_TRUE(host()->log.empty()) << (onHandle ? "on a finished handle" : "on an inner routine");
+    EXPECT_TRUE(self.done());
+  }
+}
+
 TEST_F(RoutineTest, RoutinesDieWithADeactivatedOrDestroyedOwner) {
   struct Case {
     bool destroyOwner;
@@ -204,6 +231,31 @@ TEST_F(RoutineTest, RoutinesDieWithADeactivatedOrDestroyedOwner) {
       frames(2);
       EXPECT_EQ(h->log.size(), 3u) << "a stopped routine does not come back with its object";
     }
+  }
+}
+
+TEST_F(RoutineTest, NestedRoutinesDieWithADeactivatedOrDestroyedOwner) {
+  // The awaited inner routine is the owner's too: it must not tick on, or touch a freed owner.
+  struct Nest {
+    static Routine outer(Host* h) {
+      co_await forever(h);
+      h->note("outer-after");
+    }
+  };
+  for (bool destroyOwner : {false, true}) {
+    start();
+    host_ = nullptr;
+    Host* h = host();
+    RoutineHandle r = h->startRoutine(Nest::outer(h));
+    frames(1);
+    if (destroyOwner)
+      world().destroy(h->gameObject());
+    else
+      h->gameObject()->setActive(false);
+    frames(3);
+    EXPECT_TRUE(r.done());
+    EXPECT_EQ(world().routines().count(), 0u) << (destroyOwner ? "destroyed" : "deactivated");
+    if (!destroyOwner) EXPECT_EQ(h->log, (std::vector<std::string>{"tick@0", "tick@1"}));
   }
 }
 
