@@ -181,7 +181,7 @@ void HttpClient::poll() {
   auto* m = static_cast<CURLM*>(multi_);
   int running = 0;
   curl_multi_perform(m, &running);
-  std::vector<std::pair<std::unique_ptr<Request>, HttpResponse>> finished;
+  std::vector<std::pair<int, HttpResponse>> finished;
   int left = 0;
   while (CURLMsg* msg = curl_multi_info_read(m, &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
@@ -190,27 +190,31 @@ void HttpClient::poll() {
     int id = static_cast<int>(reinterpret_cast<intptr_t>(priv));
     auto it = requests_.find(id);
     if (it == requests_.end()) continue;
-    std::unique_ptr<Request> r = std::move(it->second);
-    requests_.erase(it);
-    curl_multi_remove_handle(m, r->easy);
+    Request& r = *it->second;
+    curl_multi_remove_handle(m, r.easy);
     HttpResponse res;
     CURLcode code = msg->data.result;
-    curl_easy_getinfo(r->easy, CURLINFO_RESPONSE_CODE, &res.status);
-    res.body = std::move(r->received);
+    curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &res.status);
+    res.body = std::move(r.received);
     if (code == CURLE_OPERATION_TIMEDOUT) {
       res.error = "timeout";
     } else if (code != CURLE_OK) {
-      res.error = r->errorText[0] ? r->errorText : curl_easy_strerror(code);
+      res.error = r.errorText[0] ? r.errorText : curl_easy_strerror(code);
     } else if (res.status < 200 || res.status >= 300) {
       res.error = "HTTP " + std::to_string(res.status);
     } else {
       res.ok = true;
     }
-    finished.emplace_back(std::move(r), std::move(res));
+    finished.emplace_back(id, std::move(res));
   }
-  // Callbacks may start or cancel requests; run them after the bookkeeping.
-  for (auto& [r, res] : finished)
+  // Callbacks may start or cancel requests; one cancelled by an earlier callback of this batch stays silent.
+  for (auto& [id, res] : finished) {
+    auto it = requests_.find(id);
+    if (it == requests_.end()) continue;
+    std::unique_ptr<Request> r = std::move(it->second);
+    requests_.erase(it);
     if (r->cb) r->cb(res);
+  }
 }
 
 }  // namespace engine

@@ -116,3 +116,17 @@ TEST_F(HttpClientTest, CallbacksRunOnlyInsideAFrameAndCancelledOnesNever) {
   settle();
   EXPECT_EQ(calls, 1);
 }
+
+TEST_F(HttpClientTest, ARequestCancelledByAnotherCallbackInTheSameFrameStaysSilent) {
+  // Both fail in the first frame (a scheme the client refuses), so both finish in one poll.
+  std::vector<std::string> calls;
+  int second = 0;
+  engine->http().get("ftp://127.0.0.1/a", [&](const HttpResponse&) {
+    calls.push_back("first");
+    engine->http().cancel(second);
+  });
+  second = engine->http().get("ftp://127.0.0.1/b", [&](const HttpResponse&) { calls.push_back("second"); });
+  settle();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+  EXPECT_EQ(engine->http().pending(), 0u);
+}
