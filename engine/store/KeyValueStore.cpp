@@ -1,5 +1,6 @@
 #include "engine/store/KeyValueStore.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -9,7 +10,27 @@ namespace engine {
 
 namespace {
 constexpr const char* kTypeNames[] = {"int", "float", "string", "bool", "long", "double"};
+
+bool isUtf8(const std::string& text) {
+  try {
+    (void)nlohmann::json(text).dump();
+    return true;
+  } catch (const nlohmann::json::type_error&) {
+    return false;
+  }
 }
+
+// JSON has no form for NaN or infinities, and its text must be UTF-8: such a value would make the
+// saved file unreadable (and so every value in it lost) or the save itself throw.
+template <class Value>
+bool fitsTheFile(const std::string& key, const Value& v) {
+  if (!isUtf8(key)) return false;
+  if (auto* f = std::get_if<float>(&v)) return std::isfinite(*f);
+  if (auto* d = std::get_if<double>(&v)) return std::isfinite(*d);
+  if (auto* t = std::get_if<std::string>(&v)) return isUtf8(*t);
+  return true;
+}
+}  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path path) : path_(std::move(path)) {}
 
@@ -33,6 +54,11 @@ int64_t KeyValueStore::getLong(const std::string& key, int64_t def) const { retu
 double KeyValueStore::getDouble(const std::string& key, double def) const { return get<double>(key).value_or(def); }
 
 void KeyValueStore::put(const std::string& key, Value v) {
+  if (!fitsTheFile(key, v)) {
+    Log::error(std::string(kind()) + " '" + (isUtf8(key) ? key : std::string("(not UTF-8)")) +
+               "': a value that is not a finite number or not UTF-8 text cannot be stored; keeping the old one");
+    return;
+  }
   auto it = values_.find(key);
   if (it != values_.end() && it->second == v) return;
   values_[key] = std::move(v);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
@@ -73,6 +75,39 @@ TEST(PreferenceStoreTest, CorruptFileIsMovedAsideAndDefaultsUsed) {
     p.setInt("fresh", 1);
     EXPECT_TRUE(p.save());
     EXPECT_EQ(PreferenceStore(dir / "prefs.json").getInt("fresh"), 1);
+  }
+}
+
+TEST(PreferenceStoreTest, AValueTheFileCannotHoldIsRefusedAndLosesNothing) {
+  // Not-a-number and infinities have no JSON form; text that is not UTF-8 cannot be written as JSON.
+  struct Case {
+    const char* what;
+    std::function<void(PreferenceStore&)> set;
+  };
+  const Case cases[] = {
+      {"nan float", [](PreferenceStore& p) { p.setFloat("bad", std::nanf("")); }},
+      {"infinite double", [](PreferenceStore& p) { p.setDouble("bad", HUGE_VAL); }},
+      {"broken utf-8", [](PreferenceStore& p) { p.setString("bad", std::string("\xe5\xb0", 2)); }},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::vector<std::string> errors;
+    int id = Log::subscribe([&](LogLevel l, const std::string& m) {
+      if (l >= LogLevel::Warning) errors.push_back(m);
+    });
+    {
+      PreferenceStore p(dir / "prefs.json");
+      p.setInt("coins", 120);
+      p.setFloat("bad", 0.5f);
+      c.set(p);
+      EXPECT_FALSE(errors.empty()) << c.what << ": refused with a log line";
+      EXPECT_TRUE(p.save()) << c.what;
+    }
+    PreferenceStore again(dir / "prefs.json");
+    Log::unsubscribe(id);
+    EXPECT_EQ(again.getInt("coins"), 120) << c.what;
+    EXPECT_FLOAT_EQ(again.getFloat("bad"), 0.5f) << c.what << ": the earlier value stays";
+    EXPECT_TRUE(filesStartingWith(dir.path(), "prefs.json.corrupt-").empty()) << c.what;
   }
 }
 
