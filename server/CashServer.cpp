@@ -47,6 +47,8 @@ void CashServer::installRoutes() {
   http_->set_payload_max_length(limits.maxBodyBytes);
   // Headers and body go out in separate writes; without this each reply waits on a delayed ACK.
   http_->set_tcp_nodelay(true);
+  // One request per connection: a worker waiting on an idle kept-alive connection serves nobody else.
+  http_->set_keep_alive_max_count(1);
   // The library's default also shares the port (SO_REUSEPORT), which would let a second server on the
   // same database start silently beside the first, each with its own sessions.
   http_->set_socket_options([](socket_t sock) {
