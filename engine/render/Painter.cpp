@@ -71,6 +71,12 @@ void appendQuad(std::vector<Vertex>& v, std::vector<int>& idx, const Vertex* q, 
     if (tl < 0 || tr < 0 || br < 0 || bl < 0 || tl == tr || tl == bl) {
       idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     } else {
+      // The blit cuts position and size to whole pixels apart, which opens one-pixel seams between
+      // neighbours (9-slice pieces under a scale); corners on whole pixels make neighbours meet.
+      for (int i = 0; i < 4; ++i) {
+        Vec2& p = v[static_cast<size_t>(base + i)].position;
+        p = {std::round(p.x), std::round(p.y)};
+      }
       idx.insert(idx.end(), {base + tl, base + tr, base + br, base + tl, base + br, base + bl});
     }
     return;
@@ -216,6 +222,16 @@ bool Painter::crossesClip(const Vertex* q) const {
   return false;
 }
 
+void Painter::addQuad(std::vector<Vertex>& v, std::vector<int>& idx, const Vertex* q) const {
+  if (!recolor_) {
+    appendQuad(v, idx, q, crossesClip(q));
+    return;
+  }
+  Vertex c[4] = {q[0], q[1], q[2], q[3]};
+  recolor_->recolor(c);
+  appendQuad(v, idx, c, crossesClip(c));
+}
+
 void Painter::drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                             BlendMode blend) {
   batch(handleFor(texture, false), blend, vertices, indices);
@@ -235,7 +251,7 @@ void Painter::drawQuad(const Texture* texture, const std::array<Vec2, 4>& corner
                        {corners[3], colors[3], {uv.x, uv.yMax()}}};
   std::vector<Vertex> v;
   std::vector<int> idx;
-  appendQuad(v, idx, q, crossesClip(q));
+  addQuad(v, idx, q);
   batch(handle, blend, v, idx);
 }
 
@@ -294,7 +310,7 @@ void Painter::drawSprite(const Sprite& sprite, const Affine2& toTarget, const Re
                        {m.apply({r.x, r.yMax()}), how.color, {uv.x, uv.yMax()}}};
   std::vector<Vertex> v;
   std::vector<int> idx;
-  appendQuad(v, idx, q, crossesClip(q));
+  addQuad(v, idx, q);
   batch(handle, how.blend, v, idx);
 }
 
@@ -330,7 +346,7 @@ void Painter::drawSliced(const Sprite& sprite, SDL_Texture* handle, const Affine
                            {m.apply({xs[i + 1], ys[j]}), how.color, {us[i + 1], vs[j]}},
                            {m.apply({xs[i + 1], ys[j + 1]}), how.color, {us[i + 1], vs[j + 1]}},
                            {m.apply({xs[i], ys[j + 1]}), how.color, {us[i], vs[j + 1]}}};
-      appendQuad(v, idx, q, crossesClip(q));
+      addQuad(v, idx, q);
     }
   batch(handle, how.blend, v, idx);
 }
@@ -372,7 +388,7 @@ void Painter::drawFilled(const Sprite& sprite, SDL_Texture* handle, const Affine
     std::vector<Vertex> pv;
     for (Vec2 t : poly) pv.push_back({m.apply(mix(r.min(), r.max(), t)), how.color, mix(uv.min(), uv.max(), t)});
     if (pv.size() == 4) {
-      appendQuad(v, idx, pv.data(), crossesClip(pv.data()));
+      addQuad(v, idx, pv.data());
       continue;
     }
     int base = static_cast<int>(v.size());

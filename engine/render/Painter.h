@@ -41,6 +41,14 @@ enum class BlendMode { Normal, Additive, Multiply, Replace, Erase };
 // Radial360 0 bottom, 1 right, 2 top, 3 left, sweeping around the centre.
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
+// Changes the corner colours of every quad drawn while it is set (a graphic's mesh effects).
+// Corners come lower-left, lower-right, upper-right, upper-left in the drawer's local frame.
+class QuadRecolor {
+ public:
+  virtual ~QuadRecolor() = default;
+  virtual void recolor(Vertex* quad) const = 0;
+};
+
 struct SpriteDraw {
   Color color = Color::white();
   bool flipX = false;
@@ -90,6 +98,10 @@ class Painter {
   // A sprite at its natural size around its pivot (localBounds).
   void drawSprite(const Sprite& sprite, const Affine2& toTarget, const SpriteDraw& how);
 
+  // Quads drawn from now on go through r first (null: none); the caller clears it after drawing.
+  void setRecolor(const QuadRecolor* r) { recolor_ = r; }
+  const QuadRecolor* recolor() const { return recolor_; }
+
   // Clip rectangles in target pixels; each push intersects with the one before (nested masks).
   void pushClip(const Rect& r);
   void popClip();
@@ -124,6 +136,8 @@ class Painter {
   // Whether a quad reaches outside a clip rectangle that is smaller than the target.
   bool crossesClip(const Vertex* q) const;
   void eraseEllipse(const std::array<Vec2, 4>& corners);
+  // Adds one quad to a pending list, recoloured when a recolor is set.
+  void addQuad(std::vector<Vertex>& v, std::vector<int>& idx, const Vertex* q) const;
   void drawSliced(const Sprite& sprite, SDL_Texture* handle, const Affine2& toTarget, const Rect& r, const SpriteDraw& how);
   void drawFilled(const Sprite& sprite, SDL_Texture* handle, const Affine2& toTarget, const Rect& r, const SpriteDraw& how);
 
@@ -135,6 +149,7 @@ class Painter {
   std::vector<int> indices_;
   SDL_Texture* batchTexture_ = nullptr;
   BlendMode batchBlend_ = BlendMode::Normal;
+  const QuadRecolor* recolor_ = nullptr;
   Stats stats_;
 };
 

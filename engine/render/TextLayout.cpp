@@ -272,7 +272,11 @@ void TextLayout::draw(Painter& painter, const Affine2& toTarget, const Rect& rec
         float o = (ow - w) * 0.5f;
         Color oc = settings_.outlineColor;
         oc.a *= alpha * r.color.a;
+        // The outline keeps its own colour under a graphic's mesh effects.
+        const QuadRecolor* recolor = painter.recolor();
+        painter.setRecolor(nullptr);
         painter.drawTexture(*r.outline, toTarget, {lineX + r.x - o, top + o - oh, ow, oh}, fullUv, oc);
+        painter.setRecolor(recolor);
       }
       Color c = r.color;
       c.a *= alpha;

@@ -161,7 +161,7 @@ void Canvas::render(Painter& painter, const Camera* camera) {
   };
   v.graphic = [&](Graphic& g, const Affine2& m, float alpha, bool, bool drawn) {
     if (!drawn || alpha <= 0 || (clips > 0 && painter.clipEmpty())) return;
-    g.drawGraphic(painter, m, alpha);
+    g.draw(painter, m, alpha);
   };
   CanvasWalk::walk(*this, map, v);
 }

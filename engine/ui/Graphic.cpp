@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/MeshEffectRecolor.h"
 
 namespace engine {
 
@@ -23,8 +24,21 @@ bool Graphic::raycastHit(Vec2 local) const {
   return rt && rt->rect().contains(local);
 }
 
-Color Graphic::drawColor(float alpha) const {
-  Color c = color_ * tint_;
+void Graphic::draw(Painter& painter, const Affine2& toTarget, float alpha) {
+  std::vector<MeshEffect*> effects = gameObject()->getComponents<MeshEffect>();
+  if (effects.empty()) {
+    drawGraphic(painter, toTarget, alpha);
+    return;
+  }
+  MeshEffectRecolor recolor(*this, std::move(effects), alpha);
+  const QuadRecolor* outer = painter.recolor();
+  painter.setRecolor(&recolor);
+  drawGraphic(painter, toTarget, alpha);
+  painter.setRecolor(outer);
+}
+
+Color Graphic::drawColorOf(const Color& own, float alpha) const {
+  Color c = own * tint_;
   c.a *= alpha * fadeAlpha_;
   return c;
 }

@@ -29,13 +29,17 @@ class Graphic : public Component, public ColorTarget {
   // The nearest canvas above (or on) this object.
   Canvas* canvas() const;
 
+  // Draws it with the mesh effects of its object applied (what canvases call).
+  void draw(Painter& painter, const Affine2& toTarget, float alpha);
   // Draws through toTarget (local units to target pixels); alpha is that of the alpha groups above.
   virtual void drawGraphic(Painter& painter, const Affine2& toTarget, float alpha) = 0;
   // Whether a point in local units hits it (inside its rectangle by default).
   virtual bool raycastHit(Vec2 local) const;
 
   // Drawn colour: colour times tint, with the fade and the groups' alpha.
-  Color drawColor(float alpha) const;
+  Color drawColor(float alpha) const { return drawColorOf(color_, alpha); }
+  // The same for another colour in place of its own (what a mesh effect leaves).
+  Color drawColorOf(const Color& own, float alpha) const;
   // How many target pixels one local unit covers (for crisp text).
   static float pixelsPerUnit(const Affine2& toTarget);
 

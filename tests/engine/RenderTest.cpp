@@ -283,3 +283,28 @@ TEST_F(RenderTest, UnusedPicturesAreFreedOnUnload) {
 }
 
 }  // namespace
+
+TEST_F(RenderTest, SlicedSpriteUnderAFractionalScaleShowsNoSeams) {
+  // A popup scaling up draws its frame at every fraction of a pixel; slices must still meet.
+  paintSprite("solid", 30, 30, Color::white());
+  writeManifest({{"solid", {{"pivot", {0.5, 0.5}}, {"border", {10, 10, 10, 10}}}}});
+  auto solid = Sprites::load("solid");
+  Painter& p = engine->renderer().painter();
+  SpriteDraw how;
+  how.sliced = true;
+  for (float scale : {0.37f, 0.5f, 0.63f, 0.81f, 0.93f, 1.07f}) {
+    p.clear(Color::black());
+    Affine2 m{scale, 0, 0, scale, 100.3f, 200.6f};
+    Rect r{0, 0, 201, 133};
+    p.drawSprite(*solid, m, r, how);
+    SurfacePtr shot(p.readPixels());
+    // Every whole pixel well inside the drawn rectangle is covered.
+    int x0 = static_cast<int>(std::ceil(100.3f)) + 1, x1 = static_cast<int>(100.3f + 201 * scale) - 1;
+    int y0 = static_cast<int>(std::ceil(200.6f)) + 1, y1 = static_cast<int>(200.6f + 133 * scale) - 1;
+    int gaps = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if (!near(pixel(shot, x, y), Color::white())) ++gaps;
+    EXPECT_EQ(gaps, 0) << "scale " << scale;
+  }
+}

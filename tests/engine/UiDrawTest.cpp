@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/MeshEffect.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,18 @@ class Pixels {
 
  private:
   SDL_Surface* s_;
+};
+
+// Paints the upper corners of every quad red and the lower ones blue.
+class RedOverBlue : public Component, public MeshEffect {
+ public:
+  const char* typeName() const override { return "RedOverBlue"; }
+  void ModifyMesh(std::vector<UIVertex>& vertices) const override {
+    for (size_t i = 0; i < vertices.size(); ++i) {
+      size_t k = i % 6;
+      vertices[i].color = (k == 0 || k == 1 || k == 5) ? Color(1, 0, 0, 1) : Color(0, 0, 1, 1);
+    }
+  }
 };
 
 class UiDrawTest : public ui_test::UiFixture {
@@ -125,3 +138,26 @@ TEST_F(UiDrawTest, ScreenshotOfEveryWidget) {
 }
 
 }  // namespace
+
+TEST_F(UiDrawTest, MeshEffectsRecolourWhatTheGraphicDrawsUnderItsGroupAlpha) {
+  GameObject* ui = canvas("UI");
+  GameObject* plain = box(ui, "Plain", {0, 0}, {200, 200}, Color(0, 1, 0, 1));
+  plain->addComponent<RedOverBlue>();
+  GameObject* faded = box(ui, "Faded", {0, 300}, {100, 100});
+  faded->addComponent<RedOverBlue>();
+  faded->addComponent<CanvasGroup>()->setAlpha(0.5f);
+  GameObject* untouched = box(ui, "Untouched", {0, -300}, {100, 100}, Color(0, 1, 0, 1));
+  frames(1);
+  Pixels px(engine->renderer());
+  // The effect's colours replace the graphic's green, blending from top to bottom.
+  Color top = px.at(320, 665), bottom = px.at(320, 471), middle = px.at(320, 568);
+  EXPECT_GT(top.r8(), 240);
+  EXPECT_LT(top.b8(), 15);
+  EXPECT_GT(bottom.b8(), 240);
+  EXPECT_LT(bottom.r8(), 15);
+  EXPECT_NEAR(middle.r8(), 128, 8);
+  EXPECT_EQ(middle.g8(), 0);
+  EXPECT_NEAR(px.at(320, 915).r8(), 128, 8) << "the group's alpha still applies";
+  EXPECT_EQ(px.at(320, 268), Color(0, 1, 0, 1)) << "a graphic without effects keeps its colour";
+  (void)untouched;
+}

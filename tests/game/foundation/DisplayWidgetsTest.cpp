@@ -127,6 +127,7 @@ TEST(GradientTest, QuadsGetTheTopBlendAboveAndTheBottomBlendBelow) {
 TEST_F(DisplayWidgetsTest, GradientRecoloursEachQuad) {
   auto* g = engine::GameObject::create("Label")->addComponent<Vizi2019::Tambrik::Gradient>();
   g->ChangeColor(engine::Color(1, 0, 0, 1), engine::Color(0, 0, 1, 1));
+  EXPECT_EQ(g->gameObject()->getComponent<engine::MeshEffect>(), g) << "graphics on its object find it";
   struct Case {
     float offset;
     engine::Color upper, lower;

@@ -4,17 +4,15 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/MeshEffect.h"
 
 namespace game::Vizi2019::Tambrik {
 
-// A two-colour vertical gradient over a user-interface graphic's quads.
-class Gradient : public engine::Component {
+// A two-colour vertical gradient over the quads of the user-interface graphic on its object.
+class Gradient : public engine::Component, public engine::MeshEffect {
  public:
   // One vertex of a graphic's triangle list, six to a quad.
-  struct Vertex {
-    engine::Vec3 position;
-    engine::Color color;
-  };
+  using Vertex = engine::UIVertex;
 
   const char* typeName() const override { return "Gradient"; }
   engine::Color bottomColor = engine::Color::black();
@@ -22,7 +20,7 @@ class Gradient : public engine::Component {
   engine::Color topColor = engine::Color::white();
 
   // Recolours the triangle list in place: vertices 0, 1, 5 of each quad take the top blend, 2, 3, 4 the bottom one.
-  void ModifyMesh(std::vector<Vertex>& vertices) const;
+  void ModifyMesh(std::vector<Vertex>& vertices) const override;
   void ChangeColor(const engine::Color& top, const engine::Color& bottom) {
     topColor = top;
     bottomColor = bottom;
