@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "server/DefaultConfig.h"
@@ -18,6 +19,13 @@ nlohmann::json readJson(const std::filesystem::path& file) {
   std::stringstream ss;
   ss << in.rdbuf();
   return nlohmann::json::parse(ss.str(), nullptr, false);
+}
+
+// The text under key, or none when it is missing or not a text (a hand-edited file may hold anything).
+std::optional<std::string> textOf(const nlohmann::json& doc, const char* key) {
+  auto it = doc.find(key);
+  if (it == doc.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
 }
 
 std::string serverListUrlOf(const ServerConfig& c) {
@@ -52,8 +60,8 @@ ConfigSetup::Result ConfigSetup::ensure(const std::filesystem::path& dataDir, in
     r.createdGame = true;
   } else {
     auto game = readJson(gameFile);
-    r.gameDiffers = !game.is_object() || game.value("password", "") != config.password ||
-                    game.value("serverListUrl", "") != listUrl;
+    r.gameDiffers = !game.is_object() || textOf(game, "password") != config.password ||
+                    textOf(game, "serverListUrl") != listUrl;
   }
   return r;
 }

@@ -100,6 +100,12 @@ TEST(ServerConfigTest, FirstRunWritesBothSidesOnceWithOneSecret) {
   EXPECT_FALSE(second.createdServer || second.createdGame || second.gameDiffers);
   EXPECT_EQ(ServerConfig::load(second.serverConfig).password, server.password);
 
-  std::ofstream(dir / ConfigSetup::kGameFile) << R"({"password":"other_passwords","serverListUrl":""})";
-  EXPECT_TRUE(ConfigSetup::ensure(dir.path(), 9100).gameDiffers);
+  // A game file the server cannot use is only warned about; the server still starts.
+  for (const char* game : {R"({"password":"other_passwords","serverListUrl":""})", R"({"password":5})",
+                           R"({"password":null,"serverListUrl":["x"]})", "[1]", "not json"}) {
+    std::ofstream(dir / ConfigSetup::kGameFile) << game;
+    ConfigSetup::Result r;
+    EXPECT_NO_THROW(r = ConfigSetup::ensure(dir.path(), 9100)) << game;
+    EXPECT_TRUE(r.gameDiffers) << game;
+  }
 }
