@@ -29,6 +29,18 @@ Touch* findTouch(int finger) {
   return nullptr;
 }
 
+bool isTouch(const InputEvent& e) {
+  using T = InputEvent::Type;
+  return e.type == T::TouchDown || e.type == T::TouchMove || e.type == T::TouchUp || e.type == T::TouchCancel;
+}
+
+bool endsBegunTouch(const InputEvent& e) {
+  using T = InputEvent::Type;
+  if (e.type != T::TouchUp && e.type != T::TouchCancel) return false;
+  const Touch* t = findTouch(e.finger);
+  return t && t->phase == TouchPhase::Began;
+}
+
 void apply(const InputEvent& e) {
   State& s = state();
   using T = InputEvent::Type;
@@ -190,7 +202,19 @@ void Input::beginFrame() {
   }
   auto queue = std::move(s.queue);
   s.queue.clear();
-  for (const InputEvent& e : queue) apply(e);
+  // A finger that lifts in the frame it touched down keeps its Began for this frame; its end (and
+  // what follows for it) comes next frame, so a quick tap is still seen as a press.
+  std::vector<InputEvent> later;
+  std::set<int> held;
+  for (const InputEvent& e : queue) {
+    if (isTouch(e) && (held.count(e.finger) || endsBegunTouch(e))) {
+      held.insert(e.finger);
+      later.push_back(e);
+      continue;
+    }
+    apply(e);
+  }
+  s.queue = std::move(later);
 }
 
 size_t Input::queued() { return state().queue.size(); }

@@ -94,6 +94,27 @@ TEST_F(InputTest, TouchesGoThroughTheirPhases) {
   EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputTest, ATapThatEndsInTheFrameItBeganIsSeenBeganThenEnded) {
+  // Finger 1 taps within one frame; finger 2 already rests and lifts in the same frame.
+  Input::injectTouch(2, TouchPhase::Began, {50, 50});
+  frames(1);
+  Input::injectTouch(1, TouchPhase::Began, {10, 10});
+  Input::injectTouch(1, TouchPhase::Ended, {12, 10});
+  Input::injectTouch(2, TouchPhase::Ended, {50, 50});
+  frames(1);
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended) << "a touch that began earlier ends at once";
+  EXPECT_EQ(Input::getTouch(1).fingerId, 1);
+  EXPECT_EQ(Input::getTouch(1).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::getTouch(1).position, (Vec2{10, 10}));
+  frames(1);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(Input::getTouch(0).position, (Vec2{12, 10}));
+  frames(1);
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
 class PointTest : public testing_support::RenderFixture {
  protected:
   GameObject* piece(const std::string& name, Vec3 pos, int order, bool circle = false) {
