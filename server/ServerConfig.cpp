@@ -55,12 +55,14 @@ int small(const Json& obj, const char* key, const std::string& where, int def, i
   return static_cast<int>(whole(obj, key, where, def, min, max, required));
 }
 
-double number(const Json& obj, const char* key, const std::string& where, double def, double min) {
+double number(const Json& obj, const char* key, const std::string& where, double def, double min,
+              double max = std::numeric_limits<double>::max()) {
   const Json* v = member(obj, key);
   if (!v) return def;
   if (!v->is_number()) fail(at(where, key), "must be a number");
   double d = v->get<double>();
   if (d < min) fail(at(where, key), "must be at least " + std::to_string(min));
+  if (d > max) fail(at(where, key), "must be at most " + std::to_string(max));
   return d;
 }
 
@@ -136,7 +138,8 @@ TaskDefinition readTask(const Json& t, const std::string& w, const std::set<int>
   d.taskCount = small(t, "taskCount", w, 1, 1, 1000000000);
   d.des = text(t, "des", w);
   d.dailyReset = flag(t, "dailyReset", w, true);
-  d.maxAmountRate = number(t, "maxAmountRate", w, 1.0, 0.0);
+  // prize x rate becomes a whole number of points; a huge rate would not fit one.
+  d.maxAmountRate = number(t, "maxAmountRate", w, 1.0, 0.0, 100.0);
   const Json& target = object(t, "target", w);
   const std::string tw = w + ".target";
   d.target.targetType = small(target, "targetType", tw, 100, 100, 100);
@@ -207,6 +210,8 @@ void readLimitedConditions(ServerConfig& c, const Json& doc) {
   requireKind(*lc, "adpList2", &Json::is_array, "a list");
   requireKind(*lc, "adpList3", &Json::is_array, "a list");
   requireKind(*lc, "advTriggerRate", &Json::is_number, "a number");
+  // The server counts the day's videos against it, so it must be a sensible int.
+  whole(*lc, "watchCountLimit", "limitedConditions", 0, 0, 1000000, true);
   c.limitedConditions = nlohmann::ordered_json::parse(lc->dump());
 }
 
