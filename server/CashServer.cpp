@@ -51,9 +51,10 @@ void CashServer::installRoutes() {
   http_->set_keep_alive_max_count(1);
   // The library's default also shares the port (SO_REUSEPORT), which would let a second server on the
   // same database start silently beside the first, each with its own sessions.
-  http_->set_socket_options([](socket_t sock) {
+  http_->set_socket_options([this](socket_t sock) {
     int yes = 1;
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listenSocket_ = sock;
   });
   http_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
     std::optional<std::string> data;
@@ -78,6 +79,9 @@ bool CashServer::bind() {
   } else {
     port_ = http_->bind_to_port(c.listenAddress, c.port) ? c.port : -1;
   }
+  // The library listens with a queue of 5; with one connection per request, a burst of clients
+  // overflows it and each dropped connect waits a second to retry. Listening again widens it.
+  if (port_ > 0) ::listen(listenSocket_, SOMAXCONN);
   return port_ > 0;
 }
 

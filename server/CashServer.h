@@ -46,6 +46,7 @@ class CashServer {
   std::unique_ptr<httplib::Server> http_;
   std::thread thread_;
   int port_ = -1;
+  int listenSocket_ = -1;
 };
 
 }  // namespace cash
