@@ -44,7 +44,7 @@ TaskHandlers::Json TaskHandlers::taskReply(const CashRequest& r, bool count, int
   s_.store->withPlayer(r.session->playerId, r.now, [&](PlayerTransaction& tx) {
     std::vector<std::int64_t> paid;
     if (count && targetType == kCounted) {
-      paid = s_.tasks.count(tx, targetId, extra, day);
+      if (targetId != kVideoCode || takeVideo(tx, day)) paid = s_.tasks.count(tx, targetId, extra, day);
     } else if (count && targetType == kLevel) {
       tx.raiseLevel(static_cast<int>(std::clamp<std::int64_t>(finishCount, 0, s_.config.limits.maxLevel)));
     }
@@ -53,6 +53,15 @@ TaskHandlers::Json TaskHandlers::taskReply(const CashRequest& r, bool count, int
   });
   s_.sessions.setTaskDay(r.session->sid, day);
   return reply;
+}
+
+// The client shows no more rewarded videos than the day's limit, so a video event beyond it pays for
+// a video that was never shown. Counted in the event's own transaction, so racing events cannot pass it.
+bool TaskHandlers::takeVideo(PlayerTransaction& tx, const std::string& day) const {
+  const std::int64_t counted = tx.counter("videoEvent", day);
+  if (counted >= s_.config.watchCountLimit()) return false;
+  tx.setCounter("videoEvent", day, counted + 1);
+  return true;
 }
 
 }  // namespace cash

@@ -12,6 +12,7 @@ class TaskHandlers {
   static constexpr int kLevel = 101;    // the player's level advanced
   static constexpr int kLoginCode = 1000;
   static constexpr int kMoveCode = 2002;  // sent after every move, so rate-limited
+  static constexpr int kVideoCode = 1003;  // one per rewarded video, so held to the day's video limit
 
   explicit TaskHandlers(CashServices& services) : s_(services) {}
   void addTo(CashRouter& router);
@@ -24,6 +25,7 @@ class TaskHandlers {
   Json updateEvent(const CashRequest& r);
   Json taskReply(const CashRequest& r, bool count, int targetType, int targetId, std::int64_t extra,
                  std::int64_t finishCount);
+  bool takeVideo(PlayerTransaction& tx, const std::string& day) const;
 
   CashServices& s_;
 };

@@ -129,8 +129,26 @@ TEST_F(TaskEventTest, MovesBeyondTheRateAreAnsweredButNotCounted) {
   EXPECT_EQ(taskOf(p.call("updateevent.php"), 2002)["taskFinishCount"], 1);
 }
 
+TEST_F(TaskEventTest, VideoEventsBeyondTheDaysVideoLimitAreAnsweredButNotCounted) {
+  config["limitedConditions"]["watchCountLimit"] = 2;
+  startServer();
+  Peer p = peer("device-a");
+  p.login();
+  const std::vector<int> paid[] = {{100}, {100}, {}, {}};
+  for (const auto& expected : paid) {
+    Json r = p.event(100, 1003);
+    EXPECT_EQ(r["result"], "success");
+    EXPECT_EQ(r["changeScoreList"], Json(expected));
+  }
+  EXPECT_EQ(taskOf(p.call("updateevent.php"), 1003)["taskFinishCount"], 2);
+  clock->advance(14 * 3600);  // the next server day
+  p.login();
+  EXPECT_EQ(p.event(100, 1003)["changeScoreList"], Json({100}));
+}
+
 TEST_F(TaskEventTest, ConcurrentEventsOfOnePlayerAreAllCounted) {
   config["tasks"] = nlohmann::ordered_json::array({task(1003, 0, 7, 1000, 1003, 1)});
+  config["limitedConditions"]["watchCountLimit"] = 1000;
   startServer();
   Peer p = peer("device-a");
   p.login();
