@@ -251,7 +251,8 @@ void AudioManager::update() {
     Voice& v = voices_[i];
     bool keep = true;
     if (!v.backendVoice) {
-      if (v.startAt <= now + kSlack) keep = startVoice(v);
+      // A scene unload may have freed the clip while the sound waited.
+      if (v.startAt <= now + kSlack) keep = ensureClip(v.clip) && startVoice(v);
     } else if (!backend_->playing(v.backendVoice)) {
       if (v.options.onEnd) ended.push_back(std::move(v.options.onEnd));
       keep = false;

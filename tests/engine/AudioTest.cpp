@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Resources.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -193,6 +195,35 @@ TEST_F(AudioTest, MusicCrossFadesAndFollowsItsVolume) {
   audio().stopMusic();
   EXPECT_FALSE(rec().playing(lobby));
   EXPECT_EQ(audio().currentMusic(), "");
+}
+
+// Like the sound device: a clip freed by a scene unload cannot start until it is loaded again.
+class ForgetfulBackend : public AudioRecorder {
+ public:
+  double load(const std::string& clip, const std::filesystem::path& file) override {
+    loaded_.insert(clip);
+    return AudioRecorder::load(clip, file);
+  }
+  int start(const std::string& clip, const VoiceSettings& settings) override {
+    return loaded_.count(clip) ? AudioRecorder::start(clip, settings) : 0;
+  }
+  void freeUnused() override { loaded_.clear(); }
+
+ private:
+  std::set<std::string> loaded_;
+};
+
+TEST_F(AudioTest, ADelayedSoundStillPlaysWhenAnUnloadFreedItsClipMeanwhile) {
+  auto* backend = new ForgetfulBackend;
+  AudioManager sounds(engine->runtime(), std::unique_ptr<AudioBackend>(backend));
+  int ended = 0;
+  SoundHandle h = sounds.play("blip", SoundOptions().after(0.1f).whenEnded([&] { ++ended; }));
+  Resources::unloadUnused();  // a scene change while it waits
+  frames(6);
+  EXPECT_EQ(backend->played("blip").size(), 1u);
+  EXPECT_TRUE(h.isPlaying());
+  frames(11);
+  EXPECT_EQ(ended, 1);
 }
 
 TEST_F(AudioTest, EffectsVolumeScalesEveryEffect) {
