@@ -1,5 +1,6 @@
 #pragma once
 // How a written template value becomes a value of a field's type. Included by ComponentRegistry.h.
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -128,7 +129,9 @@ bool prepareValue(const TemplateValue& v, const TemplateFile& file, TemplateProd
     return constant(static_cast<V>(*i));
   } else if constexpr (std::is_floating_point_v<V>) {
     auto d = TemplateText::toDouble(v.text);
-    return d ? constant(static_cast<V>(*d)) : bad("a number");
+    // A float too large would turn into infinity.
+    if (!d || std::fabs(*d) > static_cast<double>(std::numeric_limits<V>::max())) return bad("a number in range");
+    return constant(static_cast<V>(*d));
   } else if constexpr (std::is_same_v<V, std::string>) {
     return constant(v.text);
   } else if constexpr (std::is_enum_v<V>) {

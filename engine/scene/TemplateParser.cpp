@@ -45,6 +45,13 @@ std::shared_ptr<TemplateDocument> TemplateParser::parse(const std::string& name,
     error = p.error_;
     return nullptr;
   }
+  // The XML reader takes several top elements; all but the first would be lost without a word.
+  for (pugi::xml_node more = top.next_sibling(); more; more = more.next_sibling())
+    if (more.type() == pugi::node_element) {
+      p.fail(more, "a template holds one top element; put <" + std::string(more.name()) + "> inside it");
+      error = p.error_;
+      return nullptr;
+    }
   auto root = p.readNode(top, 0);
   if (!root) {
     error = p.error_;

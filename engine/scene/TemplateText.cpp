@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -12,7 +13,7 @@ std::optional<std::vector<float>> TemplateText::toFloats(std::string_view text) 
   while (true) {
     size_t comma = text.find(',');
     auto v = TemplateText::toDouble(text.substr(0, comma));
-    if (!v) return std::nullopt;
+    if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
     out.push_back(static_cast<float>(*v));
     if (comma == std::string_view::npos) break;
     text.remove_prefix(comma + 1);

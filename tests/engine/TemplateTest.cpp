@@ -220,6 +220,9 @@ TEST_F(TemplateTest, BrokenFilesNameFileAndLineAndMakeNothing) {
       {"MissingNested", 3, "'test/NoSuchTemplate' not found"},
       {"BadEnum", 2, "'Sleepy' is none of Angry, Calm"},
       {"BadCall", 3, "TestWidget has no method 'Explode'"},
+      {"TwoTops", 4, "a template holds one top element"},
+      {"HugeNumber", 3, "'1e39' is not a number in range"},
+      {"HugeVector", 2, "is not a vector"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
