@@ -35,6 +35,13 @@ void Chip::awake() {
 void Chip::onDestroy() {
   gravityHold_.Lower();
   matchingHold_.Lower();
+  ReleaseDropLock();
+}
+
+void Chip::ReleaseDropLock() {
+  if (!holdsDropLock_) return;
+  holdsDropLock_ = false;
+  if (GameMain* gm = GameMain::main.get()) gm->isLockDrop = false;
 }
 
 void Chip::onSpawned(engine::ObjectPool&) {
@@ -60,6 +67,8 @@ void Chip::onDespawned(engine::ObjectPool&) {
   StopBounceEffect();
   if (isMatching) IsMatching(false);
   EndFallHold();
+  // A nudge hint stops with the chip; the drops it held must not stay held.
+  ReleaseDropLock();
   transform().setLocalScale(baseScale);
   if (auto* sr = getComponentInChildren<engine::SpriteRenderer>(true)) sr->setColor(engine::Color::white());
 }
@@ -386,7 +395,10 @@ engine::Routine Chip::processCloseToYou(int eventCount, engine::Vec3 dir) {
   const engine::Vec3 scale = t.localScale();
   const engine::Quat rotation = t.localRotation();
   const engine::Vec3 target = t.localPosition() + dir * 14;
-  if (GameMain* gm = GameMain::main.get()) gm->isLockDrop = true;
+  if (GameMain* gm = GameMain::main.get()) {
+    gm->isLockDrop = true;
+    holdsDropLock_ = true;
+  }
   engine::Sequence seq = engine::Tweens::sequence();
   seq.append(engine::Tweens::scale(t, {1.3f, 1.3f, 1.3f}, 0.3f))
       .append(engine::Tweens::localMove(t, target, 0.5f).setLoops(6, engine::LoopType::Yoyo))
@@ -395,6 +407,7 @@ engine::Routine Chip::processCloseToYou(int eventCount, engine::Vec3 dir) {
   const engine::ConditionWait boardChanged = HintEnds(eventCount);
   co_await boardChanged;
   seq.kill();
+  holdsDropLock_ = false;
   if (GameMain* gm = GameMain::main.get()) gm->isLockDrop = false;
   t.setLocalScale(scale);
   t.setLocalRotation(rotation);

@@ -122,7 +122,11 @@ class Chip : public AnimationObject, public engine::Poolable {
   engine::Routine processLookAtMe(int eventCount);
   engine::Routine processCloseToYou(int eventCount, engine::Vec3 dir);
 
+  // Drops the nudge hint holds back for the board (GameMain.isLockDrop) when the chip goes first.
+  void ReleaseDropLock();
+
   bool isMatching = false;
+  bool holdsDropLock_ = false;
   bool showScoreOnDelayedDestroy_ = false;
   BusyHold gravityHold_;
   BusyHold matchingHold_;

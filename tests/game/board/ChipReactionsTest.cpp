@@ -1,5 +1,8 @@
 // A chip's tap and hint reactions and the tutorial highlight, all keyed to the board's events.
+#include <functional>
+
 #include "engine/anim/Animator.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/BoardTestSupport.h"
 
@@ -44,6 +47,30 @@ TEST_F(ChipReactionsTest, ANudgeHintHoldsTheDropsUntilTheNextBoardEvent) {
   RunUntilIdle();
   EXPECT_EQ(c->transform().position(), slot(4, 4)->transform().position()) << "the fall brings it home";
   EXPECT_EQ(c->transform().localScale(), game::Chip::baseScale);
+}
+
+// The hint's routine dies with its chip, before any board event could end it.
+TEST_F(ChipReactionsTest, ANudgeHintGivesTheDropsBackWhenItsChipGoes) {
+  struct Case {
+    const char* how;
+    std::function<void(game::Chip*)> remove;
+  };
+  const Case cases[] = {
+      {"back to the pool", [](game::Chip* c) { c->HideChip(false); }},
+      {"destroyed", [](game::Chip* c) { engine::destroyImmediate(c->gameObject()); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.how);
+    game::Chip* c = chip(4, 4);
+    c->CloseToYou(gm().eventCount, {1, 0, 0});
+    frames(3);
+    ASSERT_TRUE(gm().isLockDrop);
+    k.remove(c);
+    frames(1);
+    EXPECT_FALSE(gm().isLockDrop);
+    RunUntilIdle();
+    ExpectSettled();
+  }
 }
 
 TEST_F(ChipReactionsTest, HintsEndWithTheEventTheyWereStartedIn) {
