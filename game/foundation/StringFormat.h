@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Composite formatting as the game's texts write it: "{0}", "{1:000}", "{0:F2}", "{0:#,0}", "{0:N0}", "{0:D2}".
+// Composite formatting as the game's texts write it: "{0}", "{1:000}", "{0:F2}", "{0:#,0}", "{0:N0}", "{0:D2}", "{0,6}".
 // A placeholder without an argument is left out, so a missing text or value never breaks a line.
 class StringFormat {
  public:
@@ -20,6 +20,8 @@ class StringFormat {
   }
 
  private:
+  // The double that reads as the float's own shortest text (0.1f is 0.1, not 0.100000001490116).
+  static double FloatValue(float v);
   template <class T>
   static Arg toArg(T&& v) {
     using D = std::decay_t<T>;
@@ -27,6 +29,8 @@ class StringFormat {
       return std::string(v ? "True" : "False");
     else if constexpr (std::is_integral_v<D>)
       return static_cast<int64_t>(v);
+    else if constexpr (std::is_same_v<D, float>)
+      return FloatValue(v);
     else if constexpr (std::is_floating_point_v<D>)
       return static_cast<double>(v);
     else

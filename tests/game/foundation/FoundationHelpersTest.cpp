@@ -217,6 +217,14 @@ TEST(StringFormatTest, CompositeFormats) {
       {"missing {1}!", {int64_t{1}}, "missing !"},
       {"{{literal}}", {}, "{literal}"},
       {"{0}", {0.25}, "0.25"},
+      {"[{0,5}]", {int64_t{42}}, "[   42]"},
+      {"[{0,-5}]", {std::string("ab")}, "[ab   ]"},
+      {"[{0, 6:D2}]", {int64_t{-5}}, "[   -05]"},
+      {"[{0,3}]", {std::string("\xE9\x87\x91\xE5\xB8\x81")}, "[ \xE9\x87\x91\xE5\xB8\x81]"},
+      {"{0:D2}", {int64_t{-5}}, "-05"},
+      {"{0:000}", {int64_t{-7}}, "-007"},
   };
   for (auto& c : cases) EXPECT_EQ(StringFormat::FormatList(c.pattern, c.args), c.out) << c.pattern;
+  // A float shows as its own short text, as a float value's text does.
+  EXPECT_EQ(StringFormat::Format("{0} yuan", 0.1f), "0.1 yuan");
 }
