@@ -35,8 +35,22 @@ bool parseState(const pugi::xml_node& n, const std::string& source, AnimatorCont
     }
     s.length = static_cast<float>(*v);
   }
-  if (auto l = n.attribute("loop")) s.loop = TemplateText::toBool(l.as_string()).value_or(false);
-  if (auto sp = n.attribute("speed")) s.speed = static_cast<float>(TemplateText::toDouble(sp.as_string()).value_or(1));
+  if (auto l = n.attribute("loop")) {
+    auto b = TemplateText::toBool(l.as_string());
+    if (!b) {
+      err = "state '" + s.name + "': loop is true or false, not '" + l.as_string() + "'";
+      return false;
+    }
+    s.loop = *b;
+  }
+  if (auto sp = n.attribute("speed")) {
+    auto v = TemplateText::toDouble(sp.as_string());
+    if (!v) {
+      err = "state '" + s.name + "': speed must be a number, not '" + sp.as_string() + "'";
+      return false;
+    }
+    s.speed = static_cast<float>(*v);
+  }
   s.next = n.attribute("next").as_string();
   return true;
 }

@@ -314,6 +314,11 @@ TEST_F(AnimationTest, AnimatorStartsAfreshWhenEnabledAndWarnsOfUnknownNames) {
                 "test", error),
             nullptr);
   EXPECT_NE(error.find("no bool parameter"), std::string::npos) << error;
+  for (const char* state : {R"(<state name="A" loop="yes"/>)", R"(<state name="A" speed="fast"/>)"}) {
+    std::string xml = std::string("<animator><layer name=\"L\">") + state + "</layer></animator>";
+    EXPECT_EQ(AnimatorController::parseText(xml, "test", error), nullptr) << state;
+    EXPECT_NE(error.find("state 'A': "), std::string::npos) << error;
+  }
 }
 
 TEST_F(AnimationTest, TemplatesSetTheAnimationComponents) {
