@@ -18,6 +18,10 @@ void AnimationAssistant::TeleportChip(Chip* chip, Slot* target) { startRoutine(T
 
 engine::Routine AnimationAssistant::TeleportChipRoutine(engine::Ref<Chip> chip, engine::Ref<Slot> target) {
   if (!chip || !chip->parentSlot) co_return;
+  // A chip crushed on the way goes back to the pool and may be handed out again at once as another
+  // piece: from then on it is left alone.
+  const unsigned life = chip->SpawnCount();
+  auto ours = [&] { return chip && chip->SpawnCount() == life && chip->gameObject()->activeInHierarchy(); };
   // The chip travels while it shrinks, jumps and grows, so the board is not quiet meanwhile.
   BusyHold travelling;
   travelling.Raise(&GameMain::gravity);
@@ -25,13 +29,13 @@ engine::Routine AnimationAssistant::TeleportChipRoutine(engine::Ref<Chip> chip, 
   const float trailTime = trail ? trail->time : 0;
   if (trail) trail->time = 0;
   const float d = chip->transform().localScale().x;
-  for (float s = d; chip && s > 0;) {
+  for (float s = d; ours() && s > 0;) {
     s -= 10 * engine::Time::deltaTime();
     chip->transform().setLocalScale({std::max(s, 0.f), std::max(s, 0.f), std::max(s, 0.f)});
     if (s <= 0) break;
     co_await engine::nextFrame();
   }
-  if (target && !target->GetChip() && chip && chip->parentSlot) {
+  if (target && !target->GetChip() && ours() && chip->parentSlot) {
     Slot* from = chip->parentSlot->slot.get();
     const engine::Color c =
         chip->id >= 0 && chip->id < 6 ? Chip::colors[static_cast<size_t>(chip->id)] : engine::Color::white();
@@ -44,11 +48,11 @@ engine::Routine AnimationAssistant::TeleportChipRoutine(engine::Ref<Chip> chip, 
   }
   co_await engine::nextFrame();
   if (trail) trail->time = trailTime;
-  for (float s = 0.2f; chip && s < d; s += 10 * engine::Time::deltaTime()) {
+  for (float s = 0.2f; ours() && s < d; s += 10 * engine::Time::deltaTime()) {
     chip->transform().setLocalScale({s, s, s});
     co_await engine::nextFrame();
   }
-  if (chip) chip->transform().setLocalScale({d, d, d});
+  if (ours()) chip->transform().setLocalScale({d, d, d});
   travelling.Lower();
 }
 

@@ -45,6 +45,7 @@ void Chip::ReleaseDropLock() {
 }
 
 void Chip::onSpawned(engine::ObjectPool&) {
+  ++spawnCount_;
   movementID = 0;
   isMatching = false;
   velocity = 1;

@@ -97,6 +97,9 @@ class Chip : public AnimationObject, public engine::Poolable {
 
   // Whether this chip holds GameMain.gravity now (a travelling chip does).
   bool HoldsGravity() const { return gravityHold_.held(); }
+  // Rises each time the pool hands the chip out: a routine outside the chip that kept it can tell
+  // whether it is still the same piece.
+  unsigned SpawnCount() const { return spawnCount_; }
 
  protected:
   void awake() override;
@@ -127,6 +130,7 @@ class Chip : public AnimationObject, public engine::Poolable {
 
   bool isMatching = false;
   bool holdsDropLock_ = false;
+  unsigned spawnCount_ = 0;
   bool showScoreOnDelayedDestroy_ = false;
   BusyHold gravityHold_;
   BusyHold matchingHold_;

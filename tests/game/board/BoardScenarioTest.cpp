@@ -1,5 +1,7 @@
 // Real boards emptied in places and stepped frame by frame until quiet: refills from generators,
 // diagonal slides around a wall, a teleport, and the busy counters coming back to zero.
+#include "engine/pool/ObjectPool.h"
+#include "game/board/BoardPools.h"
 #include "game/board/BoardTestSupport.h"
 #include "game/board/SlotGenerator.h"
 
@@ -77,6 +79,43 @@ TEST_F(BoardTest, TeleportCarriesTheColumnAcrossAHole) {
   ExpectCountersZero();
   EXPECT_EQ(DropIndex(slot(4, 8)), 4) << "four pieces entered at the top of the column and crossed the hole";
   EXPECT_TRUE(slot(4, 3)->teleportTarget);
+}
+
+// A chip crushed while it shrinks into a teleport goes back to the pool and may be handed out again
+// at once; the teleport must not carry that new piece off.
+TEST_F(BoardTest, ATeleportLeavesAChipAloneOnceItHasGoneBackToThePool) {
+  std::map<std::pair<int, int>, std::string> cells = {{{4, 4}, "0"}, {{3, 4}, "R:DDL"}, {{5, 4}, "R:DDL"}};
+  for (int y = 0; y <= 3; ++y) {
+    cells[{3, y}] = "R:WV";
+    cells[{4, y}] = "R:WV";
+  }
+  InstallBoard(50, board_test::FullBoard(cells));
+  Build(50, [](game::MapBoardData& b) { b.teleport[4][5] = 1 + 4 + 12 * 3; });
+  RunUntilIdle();
+  Crush(4, 3);
+  game::Chip* entering = chip(4, 5);
+  ASSERT_NE(entering, nullptr);
+  for (int i = 0; i < 60 && entering->transform().localScale().x >= game::Chip::baseScale.x; ++i) frames(1);
+  ASSERT_LT(entering->transform().localScale().x, game::Chip::baseScale.x) << "the teleport never started";
+  const int colour = entering->id;
+  engine::ObjectPool* pool = game::BoardPools::Get(game::BoardPools::kBlocks);
+  const std::string templateName = pool->templateOf(entering->gameObject());
+  entering->HideChip(false);
+  // Hand out the older idle copies of its template, so that the cell (0, 0) gets this one back.
+  std::vector<engine::GameObject*> older;
+  for (engine::GameObject* go = pool->spawn(templateName); go != entering->gameObject();
+       go = pool->spawn(templateName))
+    older.push_back(go);
+  pool->despawn(entering->gameObject());
+  chip(0, 0)->HideChip(false);
+  game::Chip* again = board().GetNewSimpleChip(0, 0, slot(0, 0)->transform().position(), colour);
+  for (engine::GameObject* go : older) pool->despawn(go);
+  ASSERT_EQ(again, entering) << "the pool handed out another copy";
+  RunUntilIdle();
+  EXPECT_EQ(chip(0, 0), again) << "the new piece was carried through the teleport";
+  EXPECT_EQ(again->transform().localScale(), game::Chip::baseScale);
+  ExpectSettled();
+  ExpectCountersZero();
 }
 
 TEST_F(BoardTest, ShapedBoardsSettleWithEveryChipOnItsSlot) {
