@@ -31,6 +31,11 @@ void PopupManager::awake() {
 
 void PopupManager::start() { SetBlocker(false); }
 
+void PopupManager::update() {
+  // A top popup destroyed by other code leaves the blocker up with nothing that could close it.
+  if (CurrentPopupType != PopupType::PopupNone && !CurrentPopup) Close();
+}
+
 void PopupManager::SetBlocker(bool on) {
   if (ObjBackBlocking) ObjBackBlocking->setActive(on);
 }
@@ -144,6 +149,9 @@ void PopupManager::CloseAllPopup(bool UseCloseEvent) {
       if (UseCloseEvent && closeAction) closeAction();
     } catch (const std::exception& e) {
       engine::Log::error(std::string("closing a popup failed: ") + e.what());
+      // Its entry goes anyway, or the same close would be tried for ever; the next close takes the one below.
+      if (!listOpenedPopupObject.empty() && listOpenedPopupObject.back() == top) listOpenedPopupObject.pop_back();
+      CurrentPopup = listOpenedPopupObject.empty() ? engine::Ref<Popup>() : listOpenedPopupObject.back();
     }
   }
   listOpenedPopupObject.clear();

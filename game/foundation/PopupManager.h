@@ -62,6 +62,7 @@ class PopupManager : public MonoSingleton<PopupManager> {
  protected:
   void awake() override;
   void start() override;
+  void update() override;
 
  private:
   void RefreshCanvasScaler();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,45 @@ TEST_F(PopupStackTest, ClosingNeverLeavesADeadEntryBehind) {
   engine::destroy(top->gameObject());
   frames(1);
   EXPECT_FALSE(popups->IsOpenPopupNow()) << "a popup destroyed on top no longer counts as open";
+}
+
+TEST_F(PopupStackTest, APopupDestroyedOnTopHandsTheStackToTheOneBelow) {
+  Popup* lower = open(PopupType::PopupCommonInfo, true, [] {});
+  Popup* top = open(PopupType::PopupCommonAlarm);
+  engine::destroy(top->gameObject());  // gone by other means
+  frames(2);
+  EXPECT_EQ(popups->CurrentPopup.get(), lower);
+  EXPECT_EQ(popups->CurrentPopupType, PopupType::PopupCommonInfo);
+  EXPECT_EQ(depth(), 1u);
+  EXPECT_TRUE(blockerShown());
+  pressBackKey();
+  EXPECT_EQ(depth(), 0u) << "the back key reaches the popup below";
+
+  engine::destroy(open(PopupType::PopupCommonInfo)->gameObject());
+  frames(2);
+  EXPECT_EQ(depth(), 0u);
+  EXPECT_FALSE(blockerShown()) << "no blocker stays up with nothing to close";
+  EXPECT_EQ(popups->CurrentPopupType, PopupType::PopupNone);
+}
+
+TEST_F(PopupStackTest, CloseAllGoesOnPastAPopupWhoseCloseFails) {
+  struct FailingPopup : Popup {
+    int hides = 0;
+    void SoundPlayHide() override {
+      // Fails every time; the cap only keeps a loop that retries it from running for ever.
+      if (++hides < 50) throw std::runtime_error("hide sound broke");
+    }
+  };
+  Popup* below = open(PopupType::PopupCommonInfo);
+  auto* failing = engine::GameObject::create("FailingPopup")->addComponent<FailingPopup>();
+  popups->listOpenedPopupObject.emplace_back(failing);
+  popups->CurrentPopup = failing;
+  popups->CurrentPopupType = PopupType::PopupGacha;
+  popups->CloseAllPopup(false);
+  EXPECT_EQ(failing->hides, 1) << "a failed close is not tried again";
+  EXPECT_EQ(depth(), 0u);
+  EXPECT_FALSE(below->gameObject()->activeSelf()) << "the popups below still close";
+  EXPECT_FALSE(blockerShown());
 }
 
 TEST_F(PopupStackTest, CloseAllRunsCloseActionsOnlyWhenAsked) {
