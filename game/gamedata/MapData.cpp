@@ -169,8 +169,9 @@ void MapData::ReceiveServerMapData(const std::vector<PacketGameMapData>& records
     if (header == dicServerGameData.end()) continue;
     const int count = header->second.map_count;
     if (r.mid <= 0 || r.mid > count) continue;
+    // Grown to the highest board number seen, not to map_count: a wild map_count must not allocate.
     auto& boards = dicArrayServerMapData[r.gid];
-    if (boards.empty()) boards.resize(count);
+    if (boards.size() < static_cast<size_t>(r.mid)) boards.resize(static_cast<size_t>(r.mid));
     boards[r.mid - 1] = r;
   }
 }

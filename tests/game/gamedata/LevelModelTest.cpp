@@ -248,6 +248,17 @@ TEST_F(LevelModelTest, BoardRecordsAreStoredByBoardNumber) {
   EXPECT_EQ(MapData::LevelCount(), 1);
 }
 
+TEST_F(LevelModelTest, AWildMapCountKeepsOnlyTheBoardsThatCame) {
+  // A typo in map_count must not reserve room for boards that were never sent.
+  Install({Header(1, GoalTarget::Score, "N1:1", 2000000000)}, {BoardRecord("N1", 1, 1), BoardRecord("N3", 1, 3)});
+  const auto& boards = MapData::dicArrayServerMapData.at(1);
+  ASSERT_EQ(boards.size(), 3u);
+  EXPECT_FALSE(boards[1].has_value());
+  const MapData m(1);
+  ASSERT_EQ(m.SubMapCount(), 2);
+  EXPECT_EQ(m.listBoardData[1].chips[0][0], 3);
+}
+
 TEST_F(LevelModelTest, BoardRecordsFirstAskForTheHeaders) {
   int asked = 0;
   MapDataHooks::loadLevelHeaders = [&] {
