@@ -232,10 +232,11 @@ bool ServerDataTable::LoadGameLevelDataFromLocalFile() {
   if (text.empty()) return false;
   std::vector<PacketGameLevelData> records;
   std::string error;
-  if (PacketGameLevelData::ParseTable(text, records, error))
-    MapData::ReceiveServerGameData(records);
-  else
+  if (!PacketGameLevelData::ParseTable(text, records, error)) {
     engine::Log::error("table/LevelData: " + error + "; the level headers are unchanged");
+    return false;
+  }
+  MapData::ReceiveServerGameData(records);
   return true;
 }
 
@@ -244,10 +245,11 @@ bool ServerDataTable::LoadGameMapDataFromLocalFile() {
   if (text.empty()) return false;
   std::vector<PacketGameMapData> records;
   std::string error;
-  if (PacketGameMapData::ParseTable(text, records, error))
-    MapData::ReceiveServerMapData(records);
-  else
+  if (!PacketGameMapData::ParseTable(text, records, error)) {
     engine::Log::error("table/MapData: " + error + "; the boards are unchanged");
+    return false;
+  }
+  MapData::ReceiveServerMapData(records);
   return true;
 }
 

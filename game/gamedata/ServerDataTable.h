@@ -69,7 +69,7 @@ class ServerDataTable : public MonoSingleton<ServerDataTable> {
   void LoadTableSpecOption();
   void LoadTableSpecGameLevelData(const std::vector<PacketGameLevelData>* records);
   void LoadTableSpecGameMapData(const std::vector<PacketGameMapData>* records);
-  // False when the table text is empty; a text of the wrong shape is logged and skipped.
+  // False when the table text is empty, or of the wrong shape (logged; the tables stay as they were).
   bool LoadGameLevelDataFromLocalFile();
   bool LoadGameMapDataFromLocalFile();
 

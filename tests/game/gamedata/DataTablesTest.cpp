@@ -298,16 +298,22 @@ TEST_F(DataTablesTest, LevelAndBoardTextsInBothShapes) {
   }
 }
 
-TEST_F(DataTablesTest, LevelTextOfTheWrongShapeIsLoggedAndSkipped) {
+TEST_F(DataTablesTest, LevelTextOfTheWrongShapeIsLoggedSkippedAndReported) {
   MapData::ReceiveServerGameData({Level(7)});
   const std::string bad[] = {"{\"gaem\": []}", "not json at all", "[1, 2]", "{\"game\": {\"gid\": 1}}"};
   for (const auto& text : bad) {
     PutTable("LevelData", text);
     LogCapture warnings;
-    EXPECT_TRUE(Tables().LoadGameLevelDataFromLocalFile()) << text;
+    EXPECT_FALSE(Tables().LoadGameLevelDataFromLocalFile()) << text;  // nothing was loaded
     EXPECT_TRUE(warnings.Contains("LevelData")) << text;
     EXPECT_EQ(MapData::dicServerGameData.count(7), 1u) << text;
   }
+  MapData::ReceiveServerMapData({Board(7, 1)});
+  PutTable("MapData", "{\"map\": 3}");
+  LogCapture warnings;
+  EXPECT_FALSE(Tables().LoadGameMapDataFromLocalFile());
+  EXPECT_TRUE(warnings.Contains("MapData"));
+  EXPECT_EQ(MapData::dicArrayServerMapData.count(7), 1u);
 }
 
 TEST_F(DataTablesTest, LevelModelAsksTheTablesForHeaders) {
