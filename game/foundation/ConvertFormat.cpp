@@ -22,8 +22,9 @@ std::string ConvertFormat::ConvertTimeToHMS(int64_t sec) {
 }
 
 double ConvertFormat::GetRemainTime(const std::string& eventStartTime, const std::string& eventEndTime) {
-  auto start = DateTime::Parse(eventStartTime);
-  auto end = DateTime::Parse(eventEndTime);
+  // The texts are the same clock as the UTC now they are measured against.
+  auto start = DateTime::Parse(eventStartTime, DateTime::Kind::Utc);
+  auto end = DateTime::Parse(eventEndTime, DateTime::Kind::Utc);
   if (!start || !end) return 0;
   return end->SecondsSince(DateTime::UtcNow());
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <map>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "game/foundation/BuildNumber.h"
 #include "game/foundation/ConfigJson.h"
+#include "game/foundation/ConvertFormat.h"
 #include "game/foundation/GlobalSetting.h"
 #include "game/foundation/IntVector2.h"
 #include "game/foundation/LocalDataString.h"
@@ -131,6 +134,24 @@ TEST(UtilsTest, TimeStampsAreUtcSecondsIn64Bits) {
   EXPECT_EQ(Utils::ConvertToTimestamp(t), 2209086245LL) << "past 2038 without overflow";
   EXPECT_EQ(Utils::UnixTimeStampToDateTime(2209086245.0), t);
   EXPECT_EQ(Utils::ConvertToTimestampDouble(t), 2209086245.0);
+}
+
+TEST(ConvertFormatTest, RemainTimeReadsTheEndAsUtcWhateverTheDeviceZone) {
+  const char* oldZone = std::getenv("TZ");
+  std::string savedZone = oldZone ? oldZone : "";
+  setenv("TZ", "CST-8", 1);  // eight hours east of UTC
+  tzset();
+  DateTime::SetClockForTests(DateTime::FromFields(2026, 12, 26, 9, 0, 0, DateTime::Kind::Utc).UnixMilliseconds());
+  double remain = ConvertFormat::GetRemainTime("2026-12-01 00:00:00", "2026-12-26 10:00:00");
+  double broken = ConvertFormat::GetRemainTime("not a date", "2026-12-26 10:00:00");
+  DateTime::SetClockForTests(std::nullopt);
+  if (oldZone)
+    setenv("TZ", savedZone.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+  EXPECT_EQ(remain, 3600.0);
+  EXPECT_EQ(broken, 0.0);
 }
 
 TEST_F(FoundationTest, WaitForRestartsItsCountWhenTheConditionBreaks) {
