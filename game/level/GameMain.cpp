@@ -50,7 +50,6 @@ void GameMain::ResetBoard() {
   gm->ClearCounters();
   gm->isTurnResultEnd = true;
   gm->eventCount = gm->lastMovementId = gm->swapEvent = 0;
-  gm->score = 0;
   gm->firstChipGeneration = true;
   gm->outOfGame = false;
   gm->fillingMilkEffectCount = 0;
@@ -67,6 +66,8 @@ void GameMain::Reset() {
     bm->slotGroup.reset();
   }
   ResetBoard();
+  // The score is the level's, so a later sub-board (ResetBoard alone) keeps it.
+  gm->score = 0;
   gm->isPlaying = true;
   gm->isGameResult = false;
   gm->MoveCount(MapData::main ? MapData::main->moveCount : 0);

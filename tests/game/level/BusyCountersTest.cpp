@@ -186,4 +186,20 @@ TEST_F(ChipHoldsTest, SettingIsMatchingTwiceChangesTheCounterOnce) {
   EXPECT_EQ(gm().matching, 0);
 }
 
+// The score belongs to the level: building a later sub-board keeps it, a level start clears it.
+TEST_F(ChipHoldsTest, ALaterSubBoardKeepsTheLevelsScore) {
+  InstallBoard(99, board_test::FullBoard());
+  Build(99);
+  RunUntilIdle();
+  gm().score = 500;
+  board().CurrentMapIndex = 1;
+  board().CreateBoard();
+  EXPECT_EQ(gm().score, 500);
+  RunUntilIdle();
+  ExpectSettled();
+  ExpectCountersZero();
+  board().StartBoard();
+  EXPECT_EQ(gm().score, 0);
+}
+
 }  // namespace
