@@ -14,6 +14,8 @@ void CPanel::SetActive(bool a) {
     gameObject()->setActive(true);
     if (show.empty()) return;
     currentClip = show;
+    // The show clip starts from its beginning, not where the last clip stopped.
+    clipTime_ = 0;
     update();
   } else {
     if (hide.empty()) {

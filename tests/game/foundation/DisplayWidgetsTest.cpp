@@ -88,6 +88,22 @@ TEST_F(DisplayWidgetsTest, PanelsAnimateOnUnscaledTimeAndCountTheirRunningClips)
   EXPECT_EQ(CPanel::uiAnimation, 0);
 }
 
+TEST_F(DisplayWidgetsTest, APanelShownAfterItsLongerHideClipPlaysItsShowClip) {
+  CPanel::uiAnimation = 0;
+  CPanel* p = panel("P", true);
+  p->SetActive(false);
+  frames(25);
+  ASSERT_FALSE(p->gameObject()->activeSelf()) << "the 0.4 s hide has ended";
+  EXPECT_EQ(CPanel::uiAnimation, 0);
+  p->SetActive(true);
+  EXPECT_EQ(p->currentClip, "PanelIn");
+  EXPECT_EQ(CPanel::uiAnimation, 1);
+  EXPECT_LT(p->transform().localScale().x, 0.5f) << "the show clip starts from its beginning";
+  frames(15);
+  EXPECT_EQ(CPanel::uiAnimation, 0);
+  EXPECT_TRUE(p->gameObject()->activeSelf());
+}
+
 TEST(ScreenFitTest, ScalesAndSizesFollowTheScreenShape) {
   EXPECT_NEAR(AutoAdaptive::SizeFor(720.0f / 1280.0f), 550.86, 0.01);
   EXPECT_EQ(AutoAdaptive::SizeFor(640.0f / 1136.0f), 0) << "640 x 1136 and wider keep the camera";
