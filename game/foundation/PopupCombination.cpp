@@ -16,6 +16,8 @@ std::string PopupCombination::TextOf(const std::string& key, const std::string& 
 }
 
 void PopupCombination::start() {
+  // A kept popup animates each time it is shown, the first time included, before its background is laid out.
+  if (DontDestroy) StartPopupTween();
   auto* manager = PopupManager::Instance();
   engine::GameObject* bg = nullptr;
   if (!manager->TemplateCombinationBG.empty()) bg = engine::Templates::instantiate(manager->TemplateCombinationBG, gameObject());

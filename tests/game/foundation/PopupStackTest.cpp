@@ -8,6 +8,7 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "game/foundation/PopupCombination.h"
 #include "game/foundation/PopupCommon.h"
 #include "game/foundation/PopupManager.h"
 #include "game/foundation/SceneControlManager.h"
@@ -241,6 +242,20 @@ TEST_F(PopupStackTest, CloseAllGoesOnPastAPopupWhoseCloseFails) {
   EXPECT_EQ(depth(), 0u);
   EXPECT_FALSE(below->gameObject()->activeSelf()) << "the popups below still close";
   EXPECT_FALSE(blockerShown());
+}
+
+TEST_F(PopupStackTest, AKeptCombinationPopupAnimatesFromItsFirstShow) {
+  auto* go = engine::GameObject::create("KeptCombination", popups->ParentPopupGroup);
+  auto* p = go->addComponent<PopupCombination>();
+  p->DontDestroy = true;
+  for (int show = 0; show < 2; ++show) {
+    frames(1);
+    EXPECT_LT(p->transform().localScale().x, 1.0f) << "show " << show << " scales up";
+    frames(40);
+    EXPECT_EQ(p->transform().localScale(), engine::Vec3::one()) << "show " << show;
+    go->setActive(false);
+    go->setActive(true);
+  }
 }
 
 TEST_F(PopupStackTest, CloseAllRunsCloseActionsOnlyWhenAsked) {
