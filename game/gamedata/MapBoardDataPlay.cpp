@@ -1,6 +1,8 @@
 // Preparing a board for play: weighted colour and bring-down lists, first chips without ready matches.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr std::array<int, 6> kDefaultColourWeights = {25, 25, 25, 25, 0, 0};
 constexpr std::array<int, 3> kDefaultBringDownWeights = {33, 33, 34};
 constexpr int kMaxFirstGenerationRedraws = 100;
+// Longest weighted list; larger weights are scaled down to the same shares.
+constexpr int64_t kMaxRandomListLength = 100000;
 
 // Weights that are all zero leave nothing to draw from; the defaults take their place.
 template <size_t N, size_t D>
@@ -29,8 +33,17 @@ void BuildWithFallback(std::vector<int>& list, const std::array<int, N>& weights
 
 void MapBoardData::GenerateRandomList(std::vector<int>& list, const int* weights, size_t count) {
   list.clear();
-  for (size_t i = 0; i < count; ++i)
-    list.insert(list.end(), static_cast<size_t>(std::max(weights[i], 0)), static_cast<int>(i));
+  int64_t total = 0;
+  for (size_t i = 0; i < count; ++i) total += std::max(weights[i], 0);
+  const bool scale = total > kMaxRandomListLength;
+  if (scale)
+    engine::Log::warning("level: weights adding up to " + std::to_string(total) + " are scaled down to a list of " +
+                         std::to_string(kMaxRandomListLength));
+  for (size_t i = 0; i < count; ++i) {
+    int64_t n = std::max(weights[i], 0);
+    if (scale && n > 0) n = std::max<int64_t>(n * kMaxRandomListLength / total, 1);
+    list.insert(list.end(), static_cast<size_t>(n), static_cast<int>(i));
+  }
 }
 
 int MapBoardData::GetChipCount() const {

@@ -72,6 +72,22 @@ TEST_F(BoardPreparationTest, AllZeroWeightsFallBackToTheDefaults) {
   EXPECT_TRUE(kind >= 0 && kind < 3);
 }
 
+TEST_F(BoardPreparationTest, HugeWeightsKeepTheirSharesInABoundedList) {
+  // A weight typed with too many digits must not turn into a list of billions of entries.
+  LogCapture log;
+  MapBoardData b = Prepared("", "20000000,10000000,0,0,0,1", 5);
+  const auto& list = b.dropRandomChipColor;
+  ASSERT_LE(list.size(), 100000u);
+  const auto first = std::count(list.begin(), list.end(), 0);
+  const auto second = std::count(list.begin(), list.end(), 1);
+  EXPECT_NEAR(static_cast<double>(first) / static_cast<double>(second), 2.0, 0.01);
+  EXPECT_EQ(std::count(list.begin(), list.end(), 5), 1);  // a tiny share still appears
+  EXPECT_EQ(b.chipCount, 3);
+  EXPECT_TRUE(log.Contains("scaled down"));
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 9; ++y) EXPECT_TRUE(b.chips[x][y] == 0 || b.chips[x][y] == 1 || b.chips[x][y] == 5);
+}
+
 TEST_F(BoardPreparationTest, FirstGenerationLeavesNoReadyMatch) {
   const std::string shaped = BoardText({{{0, 0}, "0"}, {{4, 4}, "0"}, {{2, 6}, "N1"}, {{3, 6}, "N1"}, {{5, 1}, "N2:O1"}});
   for (const char* prob : {"25,25,25,25,0,0", "34,33,33,0,0,0", "10,10,10,10,10,50"})
