@@ -1,6 +1,8 @@
 // Reading a board record in the level text format.
 #include "game/gamedata/MapBoardData.h"
 
+#include <initializer_list>
+
 #include "engine/core/Log.h"
 #include "game/foundation/Utils.h"
 #include "game/gamedata/LevelText.h"
@@ -25,6 +27,18 @@ void Warn(LevelTextIssues* issues, const std::string& message) {
 
 // Two digits as one number ("05" is 5).
 int TwoDigits(std::string_view text, size_t i) { return LevelText::Digit(text, i) * 10 + LevelText::Digit(text, i + 1); }
+
+// Whether the piece has one of the shapes; '#' stands for a digit.
+bool Fits(std::string_view piece, std::initializer_list<std::string_view> shapes) {
+  for (std::string_view shape : shapes) {
+    if (shape.size() != piece.size()) continue;
+    bool same = true;
+    for (size_t i = 0; same && i < shape.size(); ++i)
+      same = shape[i] == '#' ? LevelText::IsDigit(piece, i) : shape[i] == piece[i];
+    if (same) return true;
+  }
+  return false;
+}
 
 struct Gravity {
   std::string_view piece;
@@ -165,7 +179,11 @@ void MapBoardData::ReadPastryBagParams(int x, int y, const std::string& joined) 
 
 void MapBoardData::ReadCellPiece(int x, int y, const std::string& piece, LevelTextIssues* issues) {
   auto starts = [&](std::string_view prefix) { return LevelText::StartsWith(piece, prefix); };
+  auto shaped = [&](std::string_view text, std::initializer_list<std::string_view> shapes, const char* form) {
+    if (!Fits(text, shapes)) Note(issues, Cell(x, y) + ": '" + piece + "' is not " + form);
+  };
   if (starts("RBN")) {
+    shaped(piece, {"RBN##", "RBN##.#"}, "RBN, two digits and an optional .digit");
     ribbon[x][y] = TwoDigits(piece, 3);
     if (piece.size() == 7) knot[x][y] = LevelText::Digit(piece, 6);
   } else if (starts("RB")) {
@@ -173,6 +191,7 @@ void MapBoardData::ReadCellPiece(int x, int y, const std::string& piece, LevelTe
     if (size == RescueGingerManSize::Null || piece.size() != 4) Note(issues, Cell(x, y) + ": '" + piece + "' is not a rescue size");
     if (size != RescueGingerManSize::Null) rescueGinerManSize[x][y] = size;
   } else if (starts("YARN")) {
+    shaped(piece, {"YARN", "YARN.#"}, "YARN with an optional .digit");
     yarn[x][y] = true;
     if (piece.size() == 6) clothButton[x][y] = LevelText::Digit(piece, 5);
   } else if (starts("RAIL")) {
@@ -181,10 +200,13 @@ void MapBoardData::ReadCellPiece(int x, int y, const std::string& piece, LevelTe
       safeObsSlot[x][y] = true;
       rail.remove_suffix(4);
     }
+    shaped(rail, {"RAIL##", "RAIL####"}, "RAIL and two or four digits");
     SetRailNextPosition(x, y, LevelText::Digit(rail, 4), LevelText::Digit(rail, 5));
     if (rail.size() == 8) railImage[x][y] = TwoDigits(rail, 6);
   } else if (starts("TN")) {
-    tunnel[x][y] = LevelText::ParseInt(LevelText::From(piece, 2));
+    int number = 0;
+    if (!LevelText::TryParseInt(LevelText::From(piece, 2), number)) Note(issues, Cell(x, y) + ": '" + piece + "' has no tunnel number");
+    tunnel[x][y] = number;
   } else if (piece == "SAFE") {
     safeObsSlot[x][y] = true;
   } else if (piece == "MK") {

@@ -299,6 +299,29 @@ TEST(BoardTextTest, MissingAndExtraTokensAndUnknownPieces) {
   EXPECT_EQ(issues.messages().size(), 2u);
 }
 
+TEST(BoardTextTest, PiecesOfTheWrongLengthAreReported) {
+  // A digit too few or too many would otherwise read as another number (RBN5 as ribbon 50) unnoticed.
+  const struct {
+    const char* piece;
+    bool reported;
+  } cases[] = {
+      {"RBN05", false}, {"RBN05.3", false}, {"RBN5", true},     {"RBN05.", true},    {"RBN123", true},
+      {"RAIL45", false}, {"RAIL4501", false}, {"RAIL4501SAFE", false}, {"RAIL4", true}, {"RAIL45012", true},
+      {"YARN", false},  {"YARN.3", false},  {"YARN.12", true},  {"YARN3", true},     {"TN3", false},
+      {"TN", true},     {"TNx", true},
+  };
+  for (const auto& c : cases) {
+    LevelTextIssues issues;
+    const MapBoardData b(BoardRecord(BoardText({{{4, 4}, std::string("R:") + c.piece}})), &issues);
+    if (!c.reported) {
+      EXPECT_TRUE(issues.empty()) << c.piece << ": " << issues.messages().front();
+      continue;
+    }
+    ASSERT_EQ(issues.messages().size(), 1u) << c.piece;
+    EXPECT_NE(issues.messages()[0].find(std::string("'") + c.piece + "'"), std::string::npos) << issues.messages()[0];
+  }
+}
+
 TEST(BoardTextTest, DropListsApplyOnlyToMarkedGenerators) {
   PacketGameMapData r = BoardRecord(BoardText({}));
   r.drop = "23=0:N2:N0D";
