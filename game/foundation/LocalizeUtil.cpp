@@ -14,6 +14,18 @@ std::string lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
 }
+
+// Every run of text inside the entry, CDATA included, as one text (a comment or CDATA splits the runs).
+std::string innerText(const pugi::xml_node& node) {
+  std::string out;
+  for (auto child : node.children()) {
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+      out += child.value();
+    else if (child.type() == pugi::node_element)
+      out += innerText(child);
+  }
+  return out;
+}
 }  // namespace
 
 std::map<std::string, std::string>& LocalizeUtil::dictionary() {
@@ -42,7 +54,7 @@ void LocalizeUtil::LoadLocalizeXML() {
       engine::Log::error(std::string("repeat key:") + entry.name());
       continue;
     }
-    d[key] = entry.text().get();
+    d[key] = innerText(entry);
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "game/foundation/LocalizeUtil.h"
@@ -7,6 +9,7 @@
 #include "game/foundation/XMLParser.h"
 #include "game/foundation/vantorra/DataEncryption.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 using namespace game;
 
@@ -107,6 +110,24 @@ TEST_F(LocalizeTest, RepeatedKeysKeepTheFirstAndMissingKeysGiveEmptyText) {
   EXPECT_EQ(LocalizeUtil::GetText("no_such_key"), "");
   EXPECT_EQ(LocalizeUtil::GetText("no_such_key", 5), "") << "formatting a missing text stays empty";
   EXPECT_EQ(LocalizeUtil::GetText("rich"), "<color=#ff0000>red</color> & more");
+}
+
+// A text table of its own: an entry whose text is split by CDATA sections and a comment.
+class LocalizeMixedTextTest : public LocalizeTest {
+ protected:
+  std::vector<std::filesystem::path> assetRoots() const override {
+    std::ofstream(dir.path() / "LocalizeCN.xml")
+        << "<language><English><mixed>Tap <![CDATA[<b>]]>here<![CDATA[</b>]]><!-- short --> now</mixed>"
+           "</English></language>";
+    return {dir.path()};
+  }
+  testing_support::TempDir dir;
+};
+
+TEST_F(LocalizeMixedTextTest, AnEntryGivesItsWholeInnerText) {
+  engine::Device::setLanguageOverride(engine::SystemLanguage::English);
+  LocalizeUtil::Reset();
+  EXPECT_EQ(LocalizeUtil::GetText("mixed"), "Tap <b>here</b> now");
 }
 
 class DataEncryptionTest : public testing_support::EngineFixture {};
