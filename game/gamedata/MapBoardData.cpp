@@ -302,6 +302,8 @@ void MapBoardData::ReadDropBlockProb(const std::string& text, LevelTextIssues* i
   if (LevelText::IsNothing(text)) return;
   const auto weights = LevelText::Split(text, ',');
   if (weights.size() > dropBlockProb.size()) Note(issues, "drop_block_prob: weights beyond the sixth are ignored");
+  if (weights.size() < dropBlockProb.size())
+    Note(issues, "drop_block_prob: only " + std::to_string(weights.size()) + " weights; the other colours keep 25, 25, 25, 25, 0, 0");
   for (size_t i = 0; i < std::min(weights.size(), dropBlockProb.size()); ++i) {
     int w = 0;
     if (!LevelText::TryParseInt(weights[i], w)) Note(issues, "drop_block_prob: '" + weights[i] + "' is not a number, read as 0");

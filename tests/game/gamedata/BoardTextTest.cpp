@@ -322,6 +322,17 @@ TEST(BoardTextTest, PiecesOfTheWrongLengthAreReported) {
   }
 }
 
+TEST(BoardTextTest, TooFewColourWeightsAreReported) {
+  // "30,30,30" reads as four colours, the fourth keeping its default weight; the reader says so.
+  PacketGameMapData r = BoardRecord(BoardText({}));
+  r.drop_block_prob = "30,30,30";
+  LevelTextIssues issues;
+  const MapBoardData b(r, &issues);
+  EXPECT_EQ(b.dropBlockProb, (std::array<int, 6>{30, 30, 30, 25, 0, 0}));
+  ASSERT_EQ(issues.messages().size(), 1u);
+  EXPECT_NE(issues.messages()[0].find("only 3 weights"), std::string::npos) << issues.messages()[0];
+}
+
 TEST(BoardTextTest, DropListsApplyOnlyToMarkedGenerators) {
   PacketGameMapData r = BoardRecord(BoardText({}));
   r.drop = "23=0:N2:N0D";
