@@ -56,6 +56,8 @@ void ClipPlayer::onEnable() {
   if (playAutomatically && !defaultClip_.empty() && !isPlaying()) play(defaultClip_);
 }
 
+void ClipPlayer::onDisable() { stop(); }
+
 bool ClipPlayer::play(const std::string& name) {
   const std::string& want = name.empty() ? defaultClip_ : name;
   ClipState* target = want.empty() ? nullptr : findOrLoad(want);

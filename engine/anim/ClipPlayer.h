@@ -10,7 +10,8 @@ namespace engine {
 
 // Plays animation clips on its object: by name, with cross-fades, wrap modes and events that call
 // named functions on the object's components. Advanced in its update, on scaled time unless
-// unscaledTime; an object made inactive keeps the pose it had.
+// unscaledTime; an object made inactive keeps the pose it had but stops its clips, so when enabled
+// again (a pooled copy handed out anew) it plays its default clip from the start.
 class ClipPlayer : public Component {
  public:
   const char* typeName() const override { return "ClipPlayer"; }
@@ -45,6 +46,7 @@ class ClipPlayer : public Component {
  protected:
   void awake() override;
   void onEnable() override;
+  void onDisable() override;
   void update() override;
 
  private:

@@ -168,6 +168,33 @@ TEST_F(AnimationTest, PlayerWrapModesDecideWhenAClipEnds) {
   }
 }
 
+TEST_F(AnimationTest, PlayerReplaysItsDefaultClipWhenEnabledAgain) {
+  // A pooled effect whose clip holds its last frame: every hand-out must show the clip again.
+  GameObject* go = rig();
+  auto* player = go->addComponent<ClipPlayer>();
+  player->addClip(AnimationClip::load("Pulse"));
+  player->state("Pulse")->wrapMode = WrapMode::ClampForever;
+  player->play();
+  frames(60);
+  ASSERT_NEAR(go->transform().localPosition().x, 10, 1e-3);
+  go->setActive(false);
+  EXPECT_FALSE(player->isPlaying());
+  EXPECT_NEAR(go->transform().localPosition().x, 10, 1e-3) << "the pose stays while inactive";
+  go->setActive(true);
+  EXPECT_TRUE(player->isPlaying("Pulse"));
+  EXPECT_NEAR(go->transform().localPosition().x, 0, 1e-3);
+  frames(25);
+  EXPECT_NEAR(go->transform().localPosition().x, 5, 1e-3);
+
+  // A clip played while the object is inactive is the one that runs when it is enabled.
+  player->addClip(AnimationClip::load("Right"));
+  go->setActive(false);
+  player->play("Right");
+  go->setActive(true);
+  EXPECT_TRUE(player->isPlaying("Right"));
+  EXPECT_FALSE(player->isPlaying("Pulse"));
+}
+
 TEST_F(AnimationTest, PlayerEventsCallNamedFunctionsOncePerPass) {
   GameObject* go = rig();
   auto* ear = go->addComponent<Listener>();
