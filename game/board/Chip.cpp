@@ -61,6 +61,10 @@ void Chip::onSpawned(engine::ObjectPool&) {
   isLockOnCrowMove = false;
   targetAttakMagicCrow.reset();
   impulse = {};
+  // A push or an invulnerability cut short by the pool return is not carried into the next piece.
+  impulsParent = {0, 0, -1};
+  isMuteki = false;
+  mutekiDurationTime = mutekiSetTime = 0;
   Utils::EnableAllSpriteRenderer(gameObject());
 }
 

@@ -1,6 +1,8 @@
 // The chips' fall: speed by frame, the cap, the snap onto the slot, the landing and its bounce, and
 // the gravity counter the fall holds.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioRecorder.h"
@@ -133,6 +135,39 @@ TEST_F(ChipFallTest, ANewPieceTakesTheSpeedOfTheOneFallingBelowIt) {
   EXPECT_TRUE(gm().isJustGenerateChip);
   RunUntilIdle();
   ExpectSettled();
+}
+
+// A chip goes back to the pool in the middle of a push or of its invulnerability; handed out again as a
+// new piece it springs about its new slot and can be crushed at once.
+TEST_F(ChipFallTest, AChipHandedOutAgainCarriesNothingFromItsLastLife) {
+  game::Chip* c = chip(2, 2);
+  c->impulse = {300, 0, 0};
+  frames(2);
+  ASSERT_NE(c->impulsParent.z, -1) << "the push never started";
+  c->SetMutekiTime(10);
+  gm().gravity += 1;  // keeps the board busy, so the invulnerability does not end by itself
+  const int colour = c->id;
+  engine::ObjectPool* pool = game::BoardPools::Get(game::BoardPools::kBlocks);
+  const std::string templateName = pool->templateOf(c->gameObject());
+  c->HideChip(false);
+  // Hand out the older idle copies of its template, so that the cell (6, 6) gets this one back.
+  std::vector<engine::GameObject*> older;
+  for (engine::GameObject* go = pool->spawn(templateName); go != c->gameObject(); go = pool->spawn(templateName))
+    older.push_back(go);
+  pool->despawn(c->gameObject());
+  chip(6, 6)->HideChip(false);
+  game::Chip* again = board().GetNewSimpleChip(6, 6, slot(6, 6)->transform().position(), colour);
+  for (engine::GameObject* go : older) pool->despawn(go);
+  ASSERT_EQ(again, c) << "the pool handed out another copy";
+  EXPECT_FALSE(again->isMuteki);
+  frames(2);  // it lands on its new slot
+  again->impulse = {300, 0, 0};
+  frames(1);
+  EXPECT_EQ(again->impulsParent, slot(6, 6)->transform().position());
+  gm().gravity -= 1;
+  RunUntilIdle();
+  ExpectSettled();
+  ExpectCountersZero();
 }
 
 TEST_F(ChipFallTest, ReturningAFallingChipToThePoolGivesItsHoldBack) {
