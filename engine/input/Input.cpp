@@ -34,11 +34,15 @@ bool isTouch(const InputEvent& e) {
   return e.type == T::TouchDown || e.type == T::TouchMove || e.type == T::TouchUp || e.type == T::TouchCancel;
 }
 
-bool endsBegunTouch(const InputEvent& e) {
+// An end of a touch that began this frame, or a new touch of a finger that lifted this frame: applied
+// now, it would hide the phase the frame already shows.
+bool mustWait(const InputEvent& e) {
   using T = InputEvent::Type;
-  if (e.type != T::TouchUp && e.type != T::TouchCancel) return false;
   const Touch* t = findTouch(e.finger);
-  return t && t->phase == TouchPhase::Began;
+  if (!t) return false;
+  if (e.type == T::TouchUp || e.type == T::TouchCancel) return t->phase == TouchPhase::Began;
+  if (e.type == T::TouchDown) return t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled;
+  return false;
 }
 
 void apply(const InputEvent& e) {
@@ -203,11 +207,11 @@ void Input::beginFrame() {
   auto queue = std::move(s.queue);
   s.queue.clear();
   // A finger that lifts in the frame it touched down keeps its Began for this frame; its end (and
-  // what follows for it) comes next frame, so a quick tap is still seen as a press.
+  // what follows for it) comes next frame, so a quick tap is still seen as a press and a release.
   std::vector<InputEvent> later;
   std::set<int> held;
   for (const InputEvent& e : queue) {
-    if (isTouch(e) && (held.count(e.finger) || endsBegunTouch(e))) {
+    if (isTouch(e) && (held.count(e.finger) || mustWait(e))) {
       held.insert(e.finger);
       later.push_back(e);
       continue;

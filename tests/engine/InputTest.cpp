@@ -113,6 +113,17 @@ TEST_F(InputTest, ATapThatEndsInTheFrameItBeganIsSeenBeganThenEnded) {
   EXPECT_EQ(Input::getTouch(0).position, (Vec2{12, 10}));
   frames(1);
   EXPECT_EQ(Input::touchCount(), 0);
+
+  // Two taps of one finger within one frame: each press and release gets its own frame.
+  for (TouchPhase p : {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended})
+    Input::injectTouch(1, p, {20, 20});
+  for (TouchPhase want : {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}) {
+    frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).phase, want);
+  }
+  frames(1);
+  EXPECT_EQ(Input::touchCount(), 0);
 }
 
 class PointTest : public testing_support::RenderFixture {
