@@ -125,14 +125,13 @@ void MapBoardData::ReadCellToken(int x, int y, const std::string& token, LevelTe
       if (next < pieces.size() && LevelText::TryParseInt(pieces[next], value)) param2[x][y] = value, ++next;
     }
     if (MapData::IsNumberChocolate(type)) {
-      if (next < pieces.size()) {
-        int order = 0;
-        if (!LevelText::TryParseInt(pieces[next], order))
-          Note(issues, Cell(x, y) + ": number chocolate order '" + pieces[next] + "' is not a number, read as 0");
+      // A piece that is not a number is no order; it is read as the cell piece it is.
+      int order = 0;
+      if (next < pieces.size() && LevelText::TryParseInt(pieces[next], order)) {
         inOrder[x][y] = order;
         ++next;
       } else {
-        Note(issues, Cell(x, y) + ": number chocolate without its order number");
+        Note(issues, Cell(x, y) + ": number chocolate without its order number, read as 0");
       }
     }
   } else if (first != "R") {

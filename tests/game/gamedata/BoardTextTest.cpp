@@ -333,6 +333,18 @@ TEST(BoardTextTest, TooFewColourWeightsAreReported) {
   EXPECT_NE(issues.messages()[0].find("only 3 weights"), std::string::npos) << issues.messages()[0];
 }
 
+TEST(BoardTextTest, NumberChocolateWithoutItsOrderKeepsTheNextPiece) {
+  LevelTextIssues issues;
+  const MapBoardData b(BoardRecord(BoardText({{{2, 8}, "O13.2:G:J"}, {{3, 8}, "O13.4"}})), &issues);
+  EXPECT_EQ(b.blocks[2][8], IBlockType::NumberChocolate_2);
+  EXPECT_EQ(b.inOrder[2][8], 0);
+  EXPECT_TRUE(b.dicGeneratorDropBlock.ContainsKey(BoardPosition(2, 8)));
+  EXPECT_TRUE(b.jellyTile[2][8]);
+  EXPECT_EQ(b.blocks[3][8], IBlockType::NumberChocolate_4);
+  ASSERT_EQ(issues.messages().size(), 2u);
+  EXPECT_NE(issues.messages()[0].find("without its order"), std::string::npos) << issues.messages()[0];
+}
+
 TEST(BoardTextTest, DropListsApplyOnlyToMarkedGenerators) {
   PacketGameMapData r = BoardRecord(BoardText({}));
   r.drop = "23=0:N2:N0D";
