@@ -61,10 +61,14 @@ bool AtomicFile::write(const std::filesystem::path& path, const std::string& byt
 }
 
 std::optional<std::string> AtomicFile::read(const std::filesystem::path& path) {
+  // A directory opens as a stream too, and reads as empty.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;
   ss << in.rdbuf();
+  if (in.bad()) return std::nullopt;
   return ss.str();
 }
 

@@ -23,6 +23,8 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)
 
 std::optional<EncryptedStore::Key> EncryptedStore::loadOrCreateKey(const std::filesystem::path& keyPath) {
   Key key{};
+  std::error_code ec;
+  const bool present = std::filesystem::exists(keyPath, ec) || ec;
   if (auto bytes = AtomicFile::read(keyPath)) {
     if (bytes->size() == key.size()) {
       std::memcpy(key.data(), bytes->data(), key.size());
@@ -31,6 +33,10 @@ std::optional<EncryptedStore::Key> EncryptedStore::loadOrCreateKey(const std::fi
     }
     Log::error("key file " + keyPath.string() + " has the wrong size; making a new key");
     AtomicFile::moveAside(keyPath, "corrupt");
+  } else if (present) {
+    // A new key would make everything sealed under the old one unreadable.
+    Log::error("key file " + keyPath.string() + " cannot be read; encrypted data stays in memory only");
+    return std::nullopt;
   }
   if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) {
     Log::error("no random bytes for a new store key");
@@ -40,23 +46,29 @@ std::optional<EncryptedStore::Key> EncryptedStore::loadOrCreateKey(const std::fi
   return key;
 }
 
-std::string EncryptedStore::seal(const Key& key, const std::string& plain) {
+std::optional<std::string> EncryptedStore::seal(const Key& key, const std::string& plain) {
   unsigned char nonce[kNonce];
-  RAND_bytes(nonce, sizeof nonce);
   CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   std::string out(sizeof kMagic + kNonce + plain.size() + kTag, '\0');
   std::memcpy(out.data(), kMagic, sizeof kMagic);
-  std::memcpy(out.data() + sizeof kMagic, nonce, kNonce);
   auto* cipher = reinterpret_cast<unsigned char*>(out.data() + sizeof kMagic + kNonce);
-  int len = 0;
-  EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr);
-  EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr);
-  EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), nonce);
-  EVP_EncryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(kMagic), sizeof kMagic);
-  EVP_EncryptUpdate(ctx.get(), cipher, &len, reinterpret_cast<const unsigned char*>(plain.data()),
-                    static_cast<int>(plain.size()));
-  EVP_EncryptFinal_ex(ctx.get(), cipher + len, &len);
-  EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTag, cipher + plain.size());
+  int len = 0, fin = 0;
+  // A reused or predictable nonce would give the key away, so any failure seals nothing.
+  bool ok = RAND_bytes(nonce, sizeof nonce) == 1 && ctx &&
+            EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
+            EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), nonce) == 1 &&
+            EVP_EncryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(kMagic),
+                              sizeof kMagic) == 1 &&
+            EVP_EncryptUpdate(ctx.get(), cipher, &len, reinterpret_cast<const unsigned char*>(plain.data()),
+                              static_cast<int>(plain.size())) == 1 &&
+            EVP_EncryptFinal_ex(ctx.get(), cipher + len, &fin) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTag, cipher + plain.size()) == 1;
+  if (!ok) {
+    Log::error("encrypting failed; nothing was sealed");
+    return std::nullopt;
+  }
+  std::memcpy(out.data() + sizeof kMagic, nonce, kNonce);
   return out;
 }
 
@@ -88,7 +100,11 @@ EncryptedStore::EncryptedStore(std::filesystem::path path, std::filesystem::path
     : KeyValueStore(std::move(path)), previous_(gSecure) {
   std::error_code ec;
   bool hadKey = std::filesystem::exists(keyPath, ec);
-  if (auto k = loadOrCreateKey(keyPath)) key_ = *k;
+  key_ = loadOrCreateKey(keyPath);
+  if (hadKey && !key_) {
+    gSecure = this;
+    return;  // its file stays as it is for the key that can open it
+  }
   if (!hadKey && std::filesystem::exists(this->path(), ec)) {
     // Data without its key cannot be read; keep it aside rather than overwrite it.
     auto aside = AtomicFile::moveAside(this->path(), "nokey");

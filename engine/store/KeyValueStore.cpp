@@ -83,7 +83,13 @@ bool KeyValueStore::save() {
     values[key] = entry;
   }
   nlohmann::json doc = {{"version", 1}, {"values", values}};
-  if (!AtomicFile::write(path_, encode(doc.dump()))) return false;
+  auto bytes = encode(doc.dump());
+  if (!bytes) {
+    Log::once("store-unsealed-" + path_.string(), LogLevel::Error,
+              std::string(kind()) + " file " + path_.string() + " cannot be written; values stay in memory");
+    return false;
+  }
+  if (!AtomicFile::write(path_, *bytes)) return false;
   dirty_ = false;
   return true;
 }

@@ -44,8 +44,9 @@ class KeyValueStore {
 
  protected:
   using Value = std::variant<int, float, std::string, bool, int64_t, double>;
-  // The file's bytes for the store's JSON text, and back; nullopt when the bytes are not readable.
-  virtual std::string encode(const std::string& json) = 0;
+  // The file's bytes for the store's JSON text (nullopt: cannot be written), and back (nullopt: the
+  // bytes are not readable).
+  virtual std::optional<std::string> encode(const std::string& json) = 0;
   virtual std::optional<std::string> decode(const std::string& bytes) = 0;
   virtual const char* kind() const = 0;
   void load();

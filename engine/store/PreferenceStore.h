@@ -12,7 +12,7 @@ class PreferenceStore : public KeyValueStore {
   static PreferenceStore* currentOrNull();
 
  protected:
-  std::string encode(const std::string& json) override { return json; }
+  std::optional<std::string> encode(const std::string& json) override { return json; }
   std::optional<std::string> decode(const std::string& bytes) override { return bytes; }
   const char* kind() const override { return "preference"; }
 

@@ -168,13 +168,41 @@ TEST(EncryptedStoreTest, DataWhoseKeyIsGoneIsKeptAsideAndANewKeyMade) {
   EXPECT_TRUE(std::filesystem::exists(dir / "secure.key"));
 }
 
+TEST(EncryptedStoreTest, AKeyFileThatCannotBeReadIsNeverReplacedAndTheDataIsLeftAlone) {
+  TempDir dir;
+  {
+    EncryptedStore s(dir / "secure.dat", dir / "secure.key");
+    s.setInt("CCC", 10);
+  }
+  const auto sealed = AtomicFile::read(dir / "secure.dat");
+  ASSERT_TRUE(sealed);
+  // Stands for a key that is there but unreadable (a directory: root reads any plain file).
+  std::filesystem::rename(dir / "secure.key", dir / "secure.key.kept");
+  std::filesystem::create_directory(dir / "secure.key");
+  {
+    EncryptedStore s(dir / "secure.dat", dir / "secure.key");
+    EXPECT_FALSE(s.key());
+    EXPECT_FALSE(s.hasKey("CCC"));
+    s.setInt("CCC", 99);
+    EXPECT_EQ(s.getInt("CCC"), 99) << "kept in memory";
+    EXPECT_FALSE(s.save());
+  }
+  EXPECT_EQ(AtomicFile::read(dir / "secure.dat"), sealed) << "untouched";
+  EXPECT_TRUE(filesStartingWith(dir.path(), "secure.dat.").empty()) << "not moved aside";
+  std::filesystem::remove(dir / "secure.key");
+  std::filesystem::rename(dir / "secure.key.kept", dir / "secure.key");
+  EncryptedStore again(dir / "secure.dat", dir / "secure.key");
+  EXPECT_EQ(again.getInt("CCC"), 10);
+}
+
 TEST(EncryptedStoreTest, SealAndOpenRejectForeignKeys) {
   EncryptedStore::Key k1{}, k2{};
   k1[0] = 1;
   k2[0] = 2;
   auto sealed = EncryptedStore::seal(k1, "hello");
-  EXPECT_EQ(EncryptedStore::open(k1, sealed).value_or(""), "hello");
-  EXPECT_FALSE(EncryptedStore::open(k2, sealed));
+  ASSERT_TRUE(sealed);
+  EXPECT_EQ(EncryptedStore::open(k1, *sealed).value_or(""), "hello");
+  EXPECT_FALSE(EncryptedStore::open(k2, *sealed));
   EXPECT_FALSE(EncryptedStore::open(k1, "short"));
 }
 
