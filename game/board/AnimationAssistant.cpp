@@ -14,7 +14,17 @@
 
 namespace game {
 
-void AnimationAssistant::TeleportChip(Chip* chip, Slot* target) { startRoutine(TeleportChipRoutine(chip, target)); }
+void AnimationAssistant::TeleportChip(Chip* chip, Slot* target) {
+  if (!chip || !chip->parentSlot || IsTeleporting(chip)) return;
+  teleporting_.push_back({chip, chip->SpawnCount()});
+  startRoutine(TeleportChipRoutine(chip, target));
+}
+
+bool AnimationAssistant::IsTeleporting(const Chip* chip) const {
+  return std::any_of(teleporting_.begin(), teleporting_.end(), [chip](const Carried& c) {
+    return c.chip.get() == chip && c.chip->SpawnCount() == c.life;
+  });
+}
 
 engine::Routine AnimationAssistant::TeleportChipRoutine(engine::Ref<Chip> chip, engine::Ref<Slot> target) {
   if (!chip || !chip->parentSlot) co_return;
@@ -53,6 +63,7 @@ engine::Routine AnimationAssistant::TeleportChipRoutine(engine::Ref<Chip> chip, 
     co_await engine::nextFrame();
   }
   if (ours()) chip->transform().setLocalScale({d, d, d});
+  std::erase_if(teleporting_, [&](const Carried& c) { return !c.chip || (c.chip == chip && c.life == life); });
   travelling.Lower();
 }
 

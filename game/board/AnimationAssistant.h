@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -17,7 +19,9 @@ class AnimationAssistant : public engine::Component {
 
   const char* typeName() const override { return "AnimationAssistant"; }
 
+  // A chip still on its way through a teleport (shrinking or growing back) is not taken again.
   void TeleportChip(Chip* chip, Slot* target);
+  bool IsTeleporting(const Chip* chip) const;
 
  protected:
   void awake() override { main = this; }
@@ -27,6 +31,12 @@ class AnimationAssistant : public engine::Component {
 
  private:
   engine::Routine TeleportChipRoutine(engine::Ref<Chip> chip, engine::Ref<Slot> target);
+
+  struct Carried {
+    engine::Ref<Chip> chip;
+    unsigned life;
+  };
+  std::vector<Carried> teleporting_;
 };
 
 }  // namespace game

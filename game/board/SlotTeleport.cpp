@@ -32,10 +32,13 @@ void SlotTeleport::update() {
   Chip* c = self->GetChip();
   if (!c || !c->canMove || to->GetChip() || self->GetBlock()) return;
   if ((c->transform().position() - self->transform().position()).sqrLength() >= Chip::kSamePlaceSqr) return;
+  AnimationAssistant* aa = AnimationAssistant::main.get();
+  // A chip growing back from a jump that found the target taken is not yet at rest.
+  if (aa && aa->IsTeleporting(c)) return;
   const float now = engine::Time::time();
   if (now - lastTime < delay) return;
   lastTime = now;
-  if (AnimationAssistant* aa = AnimationAssistant::main.get()) aa->TeleportChip(c, to);
+  if (aa) aa->TeleportChip(c, to);
 }
 
 }  // namespace game

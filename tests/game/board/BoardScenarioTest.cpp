@@ -118,6 +118,43 @@ TEST_F(BoardTest, ATeleportLeavesAChipAloneOnceItHasGoneBackToThePool) {
   ExpectCountersZero();
 }
 
+// The teleport's target is taken at the moment of the jump, so the chip grows back where it is; the
+// target empties again while it grows and the teleport fires once more: the chip still ends full size.
+TEST_F(BoardTest, AChipGrowingBackFromABlockedTeleportKeepsItsSize) {
+  std::map<std::pair<int, int>, std::string> cells = {{{4, 4}, "0"}, {{3, 4}, "R:DDL"}, {{5, 4}, "R:DDL"}};
+  for (int y = 0; y <= 3; ++y) {
+    cells[{3, y}] = "R:WV";
+    cells[{4, y}] = "R:WV";
+  }
+  InstallBoard(50, board_test::FullBoard(cells));
+  Build(50, [](game::MapBoardData& b) { b.teleport[4][5] = 1 + 4 + 12 * 3; });
+  RunUntilIdle();
+  game::Chip* entering = chip(4, 5);
+  game::Chip* blocker = chip(4, 3);
+  blocker->HideChip(false);
+  const float full = entering->transform().localScale().x;
+  int n = 0;
+  for (; n < 60 && entering->transform().localScale().x >= full; ++n) frames(1);
+  ASSERT_LT(n, 60) << "the teleport never started";
+  // Something else takes the target before the jump...
+  board().GetNewSimpleChip(4, 3, slot(4, 3)->transform().position(), entering->id == 0 ? 1 : 0);
+  float last = entering->transform().localScale().x;
+  for (n = 0; n < 60; ++n) {
+    frames(1);
+    const float now = entering->transform().localScale().x;
+    if (now > last && now > 0.3f) break;
+    last = now;
+  }
+  ASSERT_EQ(chip(4, 5), entering) << "the chip should have stayed at the entry";
+  // ...and leaves it while the chip grows back.
+  chip(4, 3)->HideChip(false);
+  RunUntilIdle();
+  EXPECT_EQ(chip(4, 3), entering);
+  EXPECT_FLOAT_EQ(entering->transform().localScale().x, full);
+  ExpectSettled();
+  ExpectCountersZero();
+}
+
 TEST_F(BoardTest, ShapedBoardsSettleWithEveryChipOnItsSlot) {
   struct Case {
     const char* file;
