@@ -16,6 +16,10 @@ struct State {
   bool searched = false;
   std::filesystem::path file;
   std::map<std::pair<int, int>, TTF_Font*> open;
+  // SDL_ttf is never shut down, so the fonts can still be closed at exit.
+  ~State() {
+    for (auto& [key, f] : open) TTF_CloseFont(f);
+  }
 };
 State& state() {
   static State s;

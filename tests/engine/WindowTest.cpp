@@ -116,8 +116,10 @@ TEST_F(ProgramScreenshotTest, WindowUnderVirtualDisplayShowsAFrame) {
     GTEST_SKIP() << "Xvfb is not installed (Debian packages xvfb and xauth); the window test needs a virtual display";
   std::string scene = sceneArgument();
   auto file = dir / "window.png";
-  // About a second of frames at 30 per second in a real SDL window on a private X display.
-  Outcome r = run("timeout 60 xvfb-run -a -s '-screen 0 1024x1400x24' " + quoted(kProgram) + " --frames 30 --screenshot " +
+  // About a second of frames at 30 per second in a real SDL window on a private X display. In a sanitizer
+  // build the leak check is off for this run: the display's drivers keep allocations past exit.
+  Outcome r = run("ASAN_OPTIONS=detect_leaks=0 timeout 60 xvfb-run -a -s '-screen 0 1024x1400x24' " + quoted(kProgram) +
+                      " --frames 30 --screenshot " +
                   quoted(file) + " --data-dir " + quoted(dir / "data") + scene,
               dir);
   ASSERT_EQ(r.exitCode, 0) << r.output;
