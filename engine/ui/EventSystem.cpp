@@ -67,6 +67,16 @@ void EventSystem::setEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
   if (on) return;
+  // Switched off from a handler (a button that starts a scene switch): the pointer being handled
+  // stays alive until its handling stops, then everything is ended.
+  if (processing_) {
+    cancelPending_ = true;
+    return;
+  }
+  cancelAll();
+}
+
+void EventSystem::cancelAll() {
   for (auto& [id, e] : pointers_) cancel(e);
   pointers_.clear();
   setSelectedGameObject(nullptr);
@@ -120,6 +130,16 @@ PointerEventData& EventSystem::data(int id, Vec2 position) {
 
 void EventSystem::process() {
   if (!enabled_) return;
+  processing_ = true;
+  processPointers();
+  processing_ = false;
+  if (cancelPending_) {
+    cancelPending_ = false;
+    cancelAll();
+  }
+}
+
+void EventSystem::processPointers() {
   // While fingers touch, the window also reports a mouse that follows them: one pointer is enough.
   if (Input::touchCount() == 0) {
     PointerEventData& mouse = data(kMousePointer, Input::mousePosition());
@@ -132,7 +152,7 @@ void EventSystem::process() {
     bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     PointerEventData& e = data(t.fingerId, t.position);
     processPointer(e, t.position, pressed, released, true);
-    if (released) pointers_.erase(t.fingerId);
+    if (released && enabled_) pointers_.erase(t.fingerId);
   }
 }
 
@@ -142,18 +162,23 @@ void EventSystem::processPointer(PointerEventData& e, Vec2 position, bool presse
   e.position = position;
   auto hits = raycastAll(position);
   e.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
-  GameObject* over = e.pointerCurrentRaycast.gameObject;
-  if (pressed) press(e, over);
-  if (released) release(e, over);
+  // Handlers may destroy what is under the pointer or switch events off; each step checks.
+  Ref<GameObject> over(e.pointerCurrentRaycast.gameObject);
+  if (pressed) press(e, over.get());
+  if (!enabled_) return;
+  if (released) release(e, over.get());
+  if (!enabled_) return;
   if (touch && released) {
     exitAndEnter(e, nullptr);
     return;
   }
   // A mouse hovers whether pressed or not; a finger only while it touches.
-  if (!touch || !released) move(e, over);
+  if (!touch || !released) move(e, over.get());
+  if (!enabled_) return;
   drag(e);
+  if (!enabled_) return;
   if (!touch && e.scrollDelta.sqrLength() > 0)
-    ExecuteEvents::executeHierarchy<ScrollHandler>(over, [&](ScrollHandler& h) { h.onScroll(e); });
+    ExecuteEvents::executeHierarchy<ScrollHandler>(over.get(), [&](ScrollHandler& h) { h.onScroll(e); });
 }
 
 void EventSystem::deselectIfChanged(GameObject* over) {
@@ -161,19 +186,25 @@ void EventSystem::deselectIfChanged(GameObject* over) {
   if (selectable != selected_.get()) setSelectedGameObject(nullptr);
 }
 
-void EventSystem::press(PointerEventData& e, GameObject* over) {
+void EventSystem::press(PointerEventData& e, GameObject* target) {
   e.eligibleForClick = true;
   e.delta = {};
   e.dragging = false;
   e.useDragThreshold = true;
   e.pressPosition = e.position;
   e.pointerPressRaycast = e.pointerCurrentRaycast;
-  deselectIfChanged(over);
-  if (e.pointerEnter() != over) exitAndEnter(e, over);
-  GameObject* pressed = ExecuteEvents::executeHierarchy<PointerDownHandler>(over, [&](PointerDownHandler& h) { h.onPointerDown(e); });
-  if (!pressed) pressed = ExecuteEvents::getEventHandler<PointerClickHandler>(over);
+  Ref<GameObject> over(target);
+  deselectIfChanged(over.get());
+  if (!enabled_) return;
+  if (e.pointerEnter() != over.get()) exitAndEnter(e, over.get());
+  if (!enabled_) return;
+  Ref<GameObject> pressed(ExecuteEvents::getEventHandler<PointerDownHandler>(over.get()));
+  if (pressed)
+    ExecuteEvents::execute<PointerDownHandler>(pressed.get(), [&](PointerDownHandler& h) { h.onPointerDown(e); });
+  else
+    pressed = ExecuteEvents::getEventHandler<PointerClickHandler>(over.get());
   float now = Time::unscaledTime();
-  if (pressed && pressed == e.lastPress() && now - e.clickTime < kDoubleClickTime)
+  if (pressed && pressed.get() == e.lastPress() && now - e.clickTime < kDoubleClickTime)
     ++e.clickCount;
   else
     e.clickCount = 1;
@@ -181,51 +212,57 @@ void EventSystem::press(PointerEventData& e, GameObject* over) {
   e.press_ = pressed;
   e.lastPress_ = pressed;
   e.rawPress_ = over;
-  e.drag_ = ExecuteEvents::getEventHandler<DragHandler>(over);
+  e.drag_ = ExecuteEvents::getEventHandler<DragHandler>(over.get());
+  if (!enabled_) return;
   if (GameObject* d = e.pointerDrag())
     ExecuteEvents::execute<InitializePotentialDragHandler>(d, [&](InitializePotentialDragHandler& h) {
       h.onInitializePotentialDrag(e);
     });
+  if (!enabled_) return;
   // A press on something that can be selected selects it.
-  if (GameObject* s = ExecuteEvents::getEventHandler<SelectHandler>(over)) setSelectedGameObject(s);
+  if (GameObject* s = ExecuteEvents::getEventHandler<SelectHandler>(over.get())) setSelectedGameObject(s);
 }
 
-void EventSystem::release(PointerEventData& e, GameObject* over) {
-  GameObject* pressed = e.pointerPress();
-  ExecuteEvents::execute<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.onPointerUp(e); });
-  GameObject* clickHandler = ExecuteEvents::getEventHandler<PointerClickHandler>(over);
-  if (pressed && pressed == clickHandler && e.eligibleForClick)
-    ExecuteEvents::execute<PointerClickHandler>(pressed, [&](PointerClickHandler& h) { h.onPointerClick(e); });
+void EventSystem::release(PointerEventData& e, GameObject* target) {
+  Ref<GameObject> over(target);
+  Ref<GameObject> pressed(e.pointerPress());
+  ExecuteEvents::execute<PointerUpHandler>(pressed.get(), [&](PointerUpHandler& h) { h.onPointerUp(e); });
+  bool click = enabled_ && pressed && e.eligibleForClick &&
+               pressed.get() == ExecuteEvents::getEventHandler<PointerClickHandler>(over.get());
+  if (click)
+    ExecuteEvents::execute<PointerClickHandler>(pressed.get(), [&](PointerClickHandler& h) { h.onPointerClick(e); });
   e.eligibleForClick = false;
   e.press_.reset();
   e.rawPress_.reset();
+  if (!enabled_) return;
   if (e.dragging)
     ExecuteEvents::execute<EndDragHandler>(e.pointerDrag(), [&](EndDragHandler& h) { h.onEndDrag(e); });
   e.dragging = false;
   e.drag_.reset();
-  if (over != e.pointerEnter()) {
-    exitAndEnter(e, nullptr);
-    exitAndEnter(e, over);
-  }
+  if (!enabled_ || over.get() == e.pointerEnter()) return;
+  exitAndEnter(e, nullptr);
+  if (enabled_) exitAndEnter(e, over.get());
 }
 
 void EventSystem::move(PointerEventData& e, GameObject* over) { exitAndEnter(e, over); }
 
 void EventSystem::drag(PointerEventData& e) {
-  GameObject* target = e.pointerDrag();
-  if (!target || !e.isPointerMoving()) return;
+  if (!e.pointerDrag() || !e.isPointerMoving()) return;
   if (!e.dragging) {
     float threshold = static_cast<float>(dragThreshold_);
     if (e.useDragThreshold && (e.position - e.pressPosition).sqrLength() < threshold * threshold) return;
-    ExecuteEvents::execute<BeginDragHandler>(target, [&](BeginDragHandler& h) { h.onBeginDrag(e); });
+    ExecuteEvents::execute<BeginDragHandler>(e.pointerDrag(), [&](BeginDragHandler& h) { h.onBeginDrag(e); });
     e.dragging = true;
+    if (!enabled_) return;
   }
   if (e.pointerPress() && e.pointerPress() != e.pointerDrag()) {
     // Dragging something else (a list under a button) ends the button's press without a click.
-    ExecuteEvents::execute<PointerUpHandler>(e.pointerPress(), [&](PointerUpHandler& h) { h.onPointerUp(e); });
+    Ref<GameObject> pressed(e.pointerPress());
     e.eligibleForClick = false;
     e.press_.reset();
     e.rawPress_.reset();
+    ExecuteEvents::execute<PointerUpHandler>(pressed.get(), [&](PointerUpHandler& h) { h.onPointerUp(e); });
+    if (!enabled_) return;
   }
   ExecuteEvents::execute<DragHandler>(e.pointerDrag(), [&](DragHandler& h) { h.onDrag(e); });
 }
@@ -248,15 +285,20 @@ void EventSystem::exitAndEnter(PointerEventData& e, GameObject* target) {
     }
   }
   if (e.pointerEnter() == target) return;
+  // Both chains are taken before any handler runs: a handler may destroy what it is told about.
   GameObject* root = commonRoot(e.pointerEnter(), target);
-  for (GameObject* t = e.pointerEnter(); t && t != root; t = t->parent()) {
-    ExecuteEvents::execute<PointerExitHandler>(t, [&](PointerExitHandler& x) { x.onPointerExit(e); });
-    std::erase_if(e.hovered_, [t](auto& r) { return r.get() == t || !r.get(); });
+  Ref<GameObject> now(target);
+  std::vector<Ref<GameObject>> left, entered;
+  for (GameObject* t = e.pointerEnter(); t && t != root; t = t->parent()) left.emplace_back(t);
+  for (GameObject* t = target; t && t != root; t = t->parent()) entered.emplace_back(t);
+  for (auto& t : left) {
+    ExecuteEvents::execute<PointerExitHandler>(t.get(), [&](PointerExitHandler& x) { x.onPointerExit(e); });
+    std::erase_if(e.hovered_, [&t](auto& r) { return !r.get() || r == t; });
   }
-  e.enter_ = target;
-  for (GameObject* t = target; t && t != root; t = t->parent()) {
-    ExecuteEvents::execute<PointerEnterHandler>(t, [&](PointerEnterHandler& x) { x.onPointerEnter(e); });
-    e.hovered_.emplace_back(t);
+  e.enter_ = now;
+  for (auto& t : entered) {
+    ExecuteEvents::execute<PointerEnterHandler>(t.get(), [&](PointerEnterHandler& x) { x.onPointerEnter(e); });
+    if (t) e.hovered_.push_back(t);
   }
 }
 

@@ -40,6 +40,8 @@ class EventSystem {
   void process();
 
  private:
+  void processPointers();
+  void cancelAll();
   PointerEventData& data(int id, Vec2 position);
   void processPointer(PointerEventData& e, Vec2 position, bool pressed, bool released, bool touch);
   void press(PointerEventData& e, GameObject* over);
@@ -51,6 +53,9 @@ class EventSystem {
   void deselectIfChanged(GameObject* over);
 
   bool enabled_ = true;
+  // Inside process(): a switch-off from a handler is carried out when the handling returns.
+  bool processing_ = false;
+  bool cancelPending_ = false;
   int dragThreshold_ = 10;
   std::map<int, PointerEventData> pointers_;
   Ref<GameObject> selected_;

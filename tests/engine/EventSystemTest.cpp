@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestKit.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -109,6 +110,61 @@ TEST_F(EventSystemTest, SwitchedOffItSendsNothingAndEndsAPressWithoutAClick) {
   frames(1);
   EXPECT_EQ(log.back(), "Play:enter");
   EXPECT_EQ(std::count(log.begin(), log.end(), "Play:click"), 0);
+}
+
+// Switches the event system off (or destroys its own object at once) when told event arrives.
+class StopsEvents : public Component, public PointerDownHandler, public PointerClickHandler, public BeginDragHandler {
+ public:
+  StopsEvents(std::string on, bool destroys) : on_(std::move(on)), destroys_(destroys) {}
+  void onPointerDown(PointerEventData&) override { act("down"); }
+  void onPointerClick(PointerEventData&) override { act("click"); }
+  void onBeginDrag(PointerEventData&) override { act("beginDrag"); }
+
+ private:
+  void act(const char* what) {
+    if (on_ != what) return;
+    if (destroys_)
+      World::current().destroyImmediate(gameObject());
+    else
+      EventSystem::current()->setEnabled(false);
+  }
+  std::string on_;
+  bool destroys_;
+};
+
+TEST_F(EventSystemTest, AHandlerThatSwitchesEventsOffOrDestroysItsObjectEndsThePointerCleanly) {
+  struct Case {
+    const char* on;
+    bool destroys;
+    int moves;  // 8 px steps between press and release
+    Journal expected;
+  };
+  const Case cases[] = {
+      // A button that starts a scene switch: its press ends once, and nothing is entered again.
+      {"click", false, 0, {"Play:enter", "Play:down", "Play:up", "Play:click", "Play:exit"}},
+      {"down", false, 0, {"Play:enter", "Play:down", "Play:up", "Play:exit"}},
+      {"beginDrag", false, 3, {"Play:enter", "Play:down", "Play:beginDrag", "Play:up", "Play:endDrag", "Play:exit"}},
+      // A popup closed at once by its own button: the rest of the gesture goes to what is left under it.
+      {"click", true, 0, {"Play:enter", "Play:down", "Play:up", "Play:click", "Back:enter"}},
+      {"down", true, 3, {"Play:enter", "Play:down", "Back:enter"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.on) + (c.destroys ? " destroys" : " switches off"));
+    log.clear();
+    GameObject* ui = canvas("Game");
+    GameObject* back = box(ui, "Back", {0, 0}, {600, 600});
+    journal(back, false);
+    GameObject* button = box(ui, "Play", {0, 0}, {200, 80});
+    journal(button);
+    button->addComponent<StopsEvents>(c.on, c.destroys);
+    frames(1);
+    dragPath(kCenter, kCenter + Vec2{8.0f * static_cast<float>(c.moves), 0}, std::max(c.moves, 1));
+    frames(1);
+    EXPECT_EQ(log, c.expected);
+    events().setEnabled(true);
+    World::current().destroyImmediate(ui);
+    moveTo({0, 0});
+  }
 }
 
 TEST_F(EventSystemTest, ClickEnterAndExitFollowThePointerThroughTheHierarchy) {
