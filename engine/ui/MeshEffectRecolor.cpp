@@ -10,16 +10,20 @@ MeshEffectRecolor::MeshEffectRecolor(const Graphic& graphic, std::vector<MeshEff
 void MeshEffectRecolor::recolor(Vertex* q) const {
   // Quad corners come lower-left, lower-right, upper-right, upper-left.
   static constexpr int kCornerOf[6] = {3, 2, 1, 1, 0, 3};
+  const Color own = graphic_.color();
   std::vector<UIVertex> mesh(6);
   for (int i = 0; i < 6; ++i) {
     Vec2 p = q[kCornerOf[i]].position;
-    mesh[static_cast<size_t>(i)] = {{p.x, p.y, 0}, graphic_.color()};
+    mesh[static_cast<size_t>(i)] = {{p.x, p.y, 0}, own};
   }
   for (const MeshEffect* e : effects_) e->ModifyMesh(mesh);
-  q[3].color = graphic_.drawColorOf(mesh[0].color, alpha_);
-  q[2].color = graphic_.drawColorOf(mesh[1].color, alpha_);
-  q[1].color = graphic_.drawColorOf(mesh[2].color, alpha_);
-  q[0].color = graphic_.drawColorOf(mesh[4].color, alpha_);
+  // A corner no effect recoloured (an effect switched off) keeps what it was drawn with, such as
+  // the colour of a rich-text run.
+  static constexpr int kVertexOfCorner[4] = {4, 2, 1, 0};
+  for (int c = 0; c < 4; ++c) {
+    const Color& left = mesh[static_cast<size_t>(kVertexOfCorner[c])].color;
+    if (!(left == own)) q[c].color = graphic_.drawColorOf(left, alpha_);
+  }
 }
 
 }  // namespace engine

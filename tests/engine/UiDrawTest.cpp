@@ -40,6 +40,7 @@ class RedOverBlue : public Component, public MeshEffect {
  public:
   const char* typeName() const override { return "RedOverBlue"; }
   void ModifyMesh(std::vector<UIVertex>& vertices) const override {
+    if (!isActiveAndEnabled()) return;
     for (size_t i = 0; i < vertices.size(); ++i) {
       size_t k = i % 6;
       vertices[i].color = (k == 0 || k == 1 || k == 5) ? Color(1, 0, 0, 1) : Color(0, 0, 1, 1);
@@ -161,3 +162,26 @@ TEST_F(UiDrawTest, MeshEffectsRecolourWhatTheGraphicDrawsUnderItsGroupAlpha) {
   EXPECT_EQ(px.at(320, 268), Color(0, 1, 0, 1)) << "a graphic without effects keeps its colour";
   (void)untouched;
 }
+
+TEST_F(UiDrawTest, ASwitchedOffMeshEffectLeavesRichTextColoursAlone) {
+  GameObject* ui = canvas("UI");
+  GameObject* label = GameObject::create("Label", ui);
+  label->addComponent<RectTransform>()->setSizeDelta({400, 120});
+  auto* text = label->addComponent<Text>();
+  text->setFontSize(80);
+  text->setColor(Color::white());
+  text->setText("<color=#00FF00>MMMM</color>");
+  label->addComponent<RedOverBlue>()->setEnabled(false);
+  frames(1);
+  Pixels px(engine->renderer());
+  int green = 0, other = 0;
+  for (int y = 508; y < 628; ++y)
+    for (int x = 120; x < 520; ++x) {
+      Color c = px.at(x, y);
+      if (c.g8() > 200 && c.r8() < 40 && c.b8() < 40) ++green;
+      if (c.r8() > 100 || c.b8() > 100) ++other;
+    }
+  EXPECT_GT(green, 200) << "the tag's green shows";
+  EXPECT_EQ(other, 0) << "neither the effect's colours nor the text's own white";
+}
+
