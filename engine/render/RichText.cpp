@@ -1,6 +1,7 @@
 #include "engine/render/RichText.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -47,7 +48,8 @@ std::optional<Token> readTag(std::string_view s) {
     std::string_view v = unquote(inner.substr(5));
     float n = 0;
     auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-    if (ec != std::errc{} || p != v.data() + v.size() || n <= 0) return std::nullopt;
+    // from_chars also reads "inf" and "nan", which are no size.
+    if (ec != std::errc{} || p != v.data() + v.size() || !std::isfinite(n) || n <= 0) return std::nullopt;
     t.kind = Kind::OpenSize;
     t.size = n;
     return t;

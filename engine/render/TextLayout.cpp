@@ -96,7 +96,9 @@ std::vector<TextLayout::Line> TextLayout::build(float width, bool withTextures) 
           size_t j = i;
           char32_t next = nextCodePoint(t, j);
           bool space = next == ' ' || next == '\t';
-          bool same = kind == PieceKind::Space ? space : (!space && next != '\n' && !isIdeograph(next));
+          // A carriage return (Windows line ends) ends a word, and is then dropped.
+          bool breaks = space || next == '\n' || next == '\r' || isIdeograph(next);
+          bool same = kind == PieceKind::Space ? space : !breaks;
           if (!same) break;
           i = j;
         }

@@ -32,6 +32,8 @@ TEST(RichTextTest, TagsApplyNestAndUnknownOrBrokenTagsStayAsText) {
       {"<color=#ff0000>never closed", {{"<color=#ff0000>never closed", base, 14}}},
       {"stray</color> end", {{"stray</color> end", base, 14}}},
       {"<size=abc>x</size>", {{"<size=abc>x</size>", base, 14}}},
+      {"<size=inf>x</size>", {{"<size=inf>x</size>", base, 14}}},
+      {"<size=nan>x</size>", {{"<size=nan>x</size>", base, 14}}},
       {"<color=#12345>x</color>", {{"<color=#12345>x</color>", base, 14}}},
       {"1 < 2 > 0", {{"1 < 2 > 0", base, 14}}},
   };
@@ -105,6 +107,7 @@ TEST_F(TextLayoutTest, WrapsAtSpacesBetweenChineseCharactersAndInsideOverlongWor
       {"one two three", 0, {"one two three"}},  // no width: no wrapping
       {"你好世界你好世界", threeHan + 1, {"你好世", "界你好", "世界"}},
       {"a\n\nb", 500, {"a", "", "b"}},
+      {"one\r\ntwo\r\n", 500, {"one", "two", ""}},  // Windows line ends
       {"abcdefghijklmnopqrstuvwxyz", twoWords, {}},  // checked below: broken inside the word
   };
   for (const Case& c : cases) {
