@@ -50,6 +50,10 @@ void GameObject::replaceTransform(std::unique_ptr<Transform> t) {
   world.eraseComponent(old);
   *it = std::move(t);
   transform_ = raw;
+  // Children cached their world placement through the old transform; a fresh one starts dirty
+  // without telling them, so later moves would never reach them.
+  raw->dirty_ = false;
+  raw->markDirty();
   world.registerComponent(raw);
 }
 

@@ -51,6 +51,21 @@ TEST_F(TransformTest, ReparentingKeepsWorldPlacementWhenAsked) {
   expectNear(c->transform().position(), a->transform().transformPoint(local));
 }
 
+TEST_F(TransformTest, ASwappedInTransformStillMovesTheChildren) {
+  struct Placed : Transform {};
+  auto* parent = GameObject::create("P");
+  auto* child = GameObject::create("C", parent);
+  auto* grandchild = GameObject::create("G", child);
+  child->transform().setLocalPosition({1, 0, 0});
+  grandchild->transform().setLocalPosition({0, 1, 0});
+  expectNear(grandchild->transform().position(), {1, 1, 0});  // placements cached
+  parent->addComponent<Placed>();
+  parent->transform().setLocalPosition({10, 0, 0});
+  parent->transform().setLocalScale({2, 2, 2});
+  expectNear(child->transform().position(), {12, 0, 0});
+  expectNear(grandchild->transform().position(), {12, 2, 0});
+}
+
 TEST_F(TransformTest, EulerAnglesRoundTripThroughRotation) {
   const Vec3 cases[] = {{0, 0, 45}, {30, 0, 0}, {0, 60, 0}, {10, 20, 30}, {0, 0, 270}};
   for (Vec3 e : cases) {
