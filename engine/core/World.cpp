@@ -118,8 +118,23 @@ void World::teardown(GameObject* go) {
   if (go->torndown_) return;
   go->torndown_ = true;
   go->pendingDestroy_ = true;
-  for (size_t i = 0; i < go->components_.size(); ++i) teardown(go->components_[i].get());
-  for (size_t i = 0; i < go->children_.size(); ++i) teardown(go->children_[i].get());
+  // A hook may remove an earlier entry and shift the rest past the index; sweep until none is left.
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t i = 0; i < go->components_.size(); ++i)
+      if (Component* c = go->components_[i].get(); !c->torndown_) {
+        teardown(c);
+        again = true;
+      }
+  }
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t i = 0; i < go->children_.size(); ++i)
+      if (GameObject* ch = go->children_[i].get(); !ch->torndown_) {
+        teardown(ch);
+        again = true;
+      }
+  }
 }
 
 void World::eraseComponent(Component* c) {
