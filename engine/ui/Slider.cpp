@@ -124,9 +124,9 @@ void Slider::onPointerDown(PointerEventData& e) {
   RectTransform* h = handle_.get();
   Camera* cam = e.pressEventCamera();
   if (h && RectTransformUtility::rectangleContainsScreenPoint(*h, e.position, cam)) {
-    // Grabbing the handle keeps it under the pointer instead of jumping to it.
-    if (auto local = RectTransformUtility::screenPointToLocalPointInRectangle(*h, e.position, cam))
-      offset_ = *local - h->rect().center();
+    // Grabbing the handle keeps it under the pointer instead of jumping to it: the offset is from
+    // the handle's pivot, which is what sits at the value.
+    if (auto local = RectTransformUtility::screenPointToLocalPointInRectangle(*h, e.position, cam)) offset_ = *local;
     return;
   }
   updateDrag(e);
