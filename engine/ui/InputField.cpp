@@ -18,8 +18,10 @@ std::vector<char32_t> decode(const std::string& s) {
   for (size_t i = 0; i < s.size();) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     int n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || i + n > s.size()) {
-      ++i;  // a broken byte is dropped
+    bool whole = n > 0 && i + n <= s.size();
+    for (int k = 1; whole && k < n; ++k) whole = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    if (!whole) {
+      ++i;  // a broken byte is dropped; what follows it is read on its own
       continue;
     }
     char32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));

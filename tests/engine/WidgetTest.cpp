@@ -68,6 +68,22 @@ TEST_F(WidgetTest, ToggleGroupKeepsOneOnAndReportsChanges) {
   EXPECT_EQ(changes.back(), "1-");
 }
 
+TEST_F(WidgetTest, GrabbingASliderHandleAwayFromItsPivotKeepsTheValueUntilItMoves) {
+  GameObject* ui = canvas("UI");
+  GameObject* slider = box(ui, "Slider", {0, 0}, {400, 40});
+  GameObject* handle = box(slider, "Handle", {0, 0}, {40, 0});
+  rect(handle)->setPivot({0, 0.5f});  // the handle hangs to the right of the value
+  auto* s = slider->addComponent<Slider>();
+  s->setHandleRect(rect(handle));
+  s->setValue(0.5f);
+  frames(1);
+  press(kCenter + Vec2{30, 0});  // on the handle, 30 right of its pivot
+  EXPECT_FLOAT_EQ(s->value(), 0.5f);
+  moveTo(kCenter + Vec2{70, 0});
+  release(kCenter + Vec2{70, 0});
+  EXPECT_FLOAT_EQ(s->value(), 0.6f);
+}
+
 TEST_F(WidgetTest, SliderFollowsPressAndDragAndMovesFillAndHandle) {
   GameObject* ui = canvas("UI");
   GameObject* slider = box(ui, "Slider", {0, 0}, {400, 40});
@@ -150,6 +166,12 @@ TEST_F(WidgetTest, InputFieldTakesTypedTextFilteredByItsContentType) {
   click(kCenter + Vec2{0, 300});  // pressing elsewhere ends the edit
   EXPECT_FALSE(input->isFocused());
   EXPECT_EQ(ended.back(), "sec");
+
+  // A text set by code with a cut UTF-8 sequence loses only the broken byte.
+  input->setContentType(InputField::ContentType::Standard);
+  input->setCharacterLimit(0);
+  input->setText("a\xC3(b\xE4\xBD");
+  EXPECT_EQ(input->text(), "a(b");
 }
 
 TEST_F(WidgetTest, DropdownListsItsOptionsAndPicksOne) {
