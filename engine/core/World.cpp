@@ -9,7 +9,14 @@ namespace engine {
 
 namespace {
 World* gWorld = nullptr;
+
+// Marked for the end of the frame, itself or through a parent; finds must not hand it out.
+bool doomed(const GameObject* g) {
+  for (; g; g = g->parent())
+    if (g->isPendingDestroy()) return true;
+  return false;
 }
+}  // namespace
 
 World::World() : previous_(gWorld) { gWorld = this; }
 
@@ -192,21 +199,20 @@ GameObject* World::find(std::string_view nameOrPath) const {
   // A bare name matches any active object; a path starts at a root.
   if (slash == std::string_view::npos) {
     for (auto& r : roots_) {
-      if (!r->activeInHierarchy_) continue;
+      if (!r->activeInHierarchy_ || r->pendingDestroy_) continue;
       if (r->name_ == first) return r.get();
     }
     for (auto* c : components_) {
       auto* t = dynamic_cast<Transform*>(c);
-      if (t && c->gameObject()->activeInHierarchy() && !c->gameObject()->pendingDestroy_ &&
-          c->gameObject()->name() == first)
+      if (t && c->gameObject()->activeInHierarchy() && c->gameObject()->name() == first && !doomed(c->gameObject()))
         return c->gameObject();
     }
     return nullptr;
   }
   for (auto& r : roots_) {
-    if (r->name_ != first || !r->activeInHierarchy_) continue;
+    if (r->name_ != first || !r->activeInHierarchy_ || r->pendingDestroy_) continue;
     GameObject* g = r->find(rest);
-    if (g && g->activeInHierarchy()) return g;
+    if (g && g->activeInHierarchy() && !doomed(g)) return g;
   }
   return nullptr;
 }

@@ -42,12 +42,11 @@ void MessageBus::deliver() {
     batch.swap(queue_);
   }
   for (auto& m : batch) {
-    GameObject* go = GameObject::findByName(m.target);
+    // A handler may destroy the object at once; stop before touching it again.
+    Ref<GameObject> go(GameObject::findByName(m.target));
     bool handled = false;
-    if (go) {
-      for (size_t i = 0; i < go->components().size(); ++i)
-        handled |= go->components()[i]->receiveMessage(m.method, m.argument);
-    }
+    for (size_t i = 0; go && i < go->components().size(); ++i)
+      handled |= go->components()[i]->receiveMessage(m.method, m.argument);
     if (!handled)
       Log::warning("message " + m.method + " for '" + m.target + "' found no receiver");
   }

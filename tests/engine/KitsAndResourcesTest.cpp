@@ -30,6 +30,48 @@ TEST_F(MessageBusTest, MessagesByNameArriveBetweenFramesOnTheNamedObject) {
   EXPECT_EQ(r->got, (std::vector<std::string>{"code-1@1"}));
 }
 
+TEST_F(MessageBusTest, ObjectsOnTheirWayOutAreNotFoundAndAHandlerMayDestroyItsObject) {
+  struct Receiver : Component {
+    std::vector<std::string>* got = nullptr;
+    std::string tag;
+    bool kill = false;
+    void awake() override {
+      onMessage("OnAdClosed", [this](const std::string&) {
+        got->push_back(tag);
+        if (kill) destroyImmediate(gameObject());
+      });
+    }
+  };
+  std::vector<std::string> got;
+  auto add = [&](GameObject* go, const std::string& tag, bool kill = false) {
+    auto* r = go->addComponent<Receiver>();
+    r->got = &got;
+    r->tag = tag;
+    r->kill = kill;
+  };
+  auto* oldRoot = GameObject::create("AdManager");
+  add(oldRoot, "old root");
+  add(GameObject::create("Inbox", oldRoot), "old child");
+  add(GameObject::create("AdManager"), "new root");
+  add(GameObject::create("Inbox", GameObject::create("Panel")), "new child");
+  // Marked between frames, gone at the end of the next: the live twins get the messages.
+  destroy(oldRoot);
+  engine->bus().post("AdManager", "OnAdClosed");
+  engine->bus().post("Inbox", "OnAdClosed");
+  engine->bus().post("AdManager/Inbox", "OnAdClosed");
+  frames(1);
+  EXPECT_EQ(got, (std::vector<std::string>{"new root", "new child"}));
+
+  got.clear();
+  auto* doomed = GameObject::create("Popup");
+  add(doomed, "first", true);
+  add(doomed, "second");
+  engine->bus().post("Popup", "OnAdClosed");
+  frames(1);
+  EXPECT_EQ(got, (std::vector<std::string>{"first"}));
+  EXPECT_EQ(GameObject::findByName("Popup"), nullptr);
+}
+
 TEST_F(MessageBusTest, UndeliverableMessagesAreLoggedAndDropped) {
   std::vector<std::string> warnings;
   int id = Log::subscribe([&](LogLevel l, const std::string& m) {
