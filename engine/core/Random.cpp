@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -30,6 +32,10 @@ int Random::range(int min, int max) {
 
 float Random::value() { return static_cast<float>(next() / 4294967295.0); }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+  float v = min + (max - min) * value();
+  // Rounding can carry a draw at the top of [0, 1] just past max.
+  return min <= max ? std::clamp(v, min, max) : std::clamp(v, max, min);
+}
 
 }  // namespace engine

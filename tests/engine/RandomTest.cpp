@@ -34,6 +34,11 @@ TEST(RandomTest, IntRangeIsHalfOpenAndFloatRangeIsClosed) {
     ASSERT_LE(f, 2.5f);
   }
   EXPECT_EQ(seen.size(), 5u);
+  // This seed's first draw is the top of [0, 1]; rounding must not carry it past max.
+  Random::seed(14784396);
+  EXPECT_LE(Random::range(-0.7f, 0.1f), 0.1f);
+  Random::seed(14784396);
+  EXPECT_GE(Random::range(0.1f, -0.7f), -0.7f);
   EXPECT_EQ(Random::range(4, 4), 4);
   EXPECT_EQ(Random::range(5, 2), 5) << "max <= min answers min";
 }
