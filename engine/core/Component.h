@@ -73,6 +73,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class RoutineScheduler;
   void pruneRoutines();
 
   GameObject* gameObject_ = nullptr;

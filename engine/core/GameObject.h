@@ -59,6 +59,7 @@ class GameObject final : public Object {
  private:
   friend class World;
   friend class Transform;
+  friend class RoutineScheduler;
   explicit GameObject(std::string name);
   Component* attach(std::unique_ptr<Component> c);
   void replaceTransform(std::unique_ptr<Transform> t);

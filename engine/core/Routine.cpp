@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -122,8 +123,23 @@ void RoutineScheduler::finish(const std::shared_ptr<RoutineState>& s) {
   auto waiters = std::move(s->waiters);
   for (auto& w : waiters) {
     auto p = w.lock();
-    if (p && !p->done && !p->stopped && p->wait == WaitKind::Join && p->joined == s && !p->running) resume(p);
+    if (p && !p->done && !p->stopped && p->wait == WaitKind::Join && p->joined == s && !p->running &&
+        !ownerLeaving(*p))
+      resume(p);
   }
+}
+
+bool RoutineScheduler::ownerLeaving(const RoutineState& s) {
+  // A child may end because its object is being deactivated or torn down; a parent in that same
+  // walk is stopped a moment later and must not run a step first. Left waiting, it still resumes
+  // at the next pass if the walk leaves it running.
+  Component* owner = s.ownerLife && s.ownerLife->alive ? s.owner : nullptr;
+  if (!owner || !owner->gameObject_) return false;
+  if (owner->torndown_) return true;
+  // Up the tree: the walk may not have reached this object yet.
+  for (const GameObject* g = owner->gameObject_; g; g = g->parent_)
+    if (g->torndown_ || !g->activeInHierarchy_) return true;
+  return false;
 }
 
 void RoutineScheduler::stop(const std::shared_ptr<RoutineState>& s) {

@@ -149,6 +149,7 @@ class RoutineScheduler {
   void resume(const std::shared_ptr<RoutineState>& s);
   void finish(const std::shared_ptr<RoutineState>& s);
   bool ready(const RoutineState& s) const;
+  static bool ownerLeaving(const RoutineState& s);
   void compact();
 
   std::vector<std::shared_ptr<RoutineState>> routines_;

@@ -259,6 +259,49 @@ TEST_F(RoutineTest, NestedRoutinesDieWithADeactivatedOrDestroyedOwner) {
   }
 }
 
+TEST_F(RoutineTest, AParentJoinedOnARoutineOfItsOwnObjectStopsWithItInsteadOfRunningOn) {
+  struct Join {
+    // Writes outside its owner, which may be gone by the check.
+    static Routine parent(Host* other, std::vector<std::string>* out) {
+      out->push_back("start@" + std::to_string(Time::frameCount()));
+      co_await other->startRoutine(child(other, 10));
+      out->push_back("resumed@" + std::to_string(Time::frameCount()));
+    }
+  };
+  enum class Where { SameObject, ChildObject, OtherObject };
+  struct Case {
+    Where parentOn;
+    bool destroyObject;
+    std::vector<std::string> parentLog;
+  };
+  const Case cases[] = {
+      {Where::SameObject, false, {"start@0"}},
+      {Where::SameObject, true, {"start@0"}},
+      {Where::ChildObject, false, {"start@0"}},
+      {Where::ChildObject, true, {"start@0"}},
+      // Outside the walk the child simply ended: the parent goes on in that frame.
+      {Where::OtherObject, false, {"start@0", "resumed@1"}},
+  };
+  for (const Case& c : cases) {
+    start();
+    auto* object = GameObject::create("Object");
+    Host* childOwner = object->addComponent<Host>();
+    GameObject* parentObject = c.parentOn == Where::SameObject    ? object
+                               : c.parentOn == Where::ChildObject ? GameObject::create("Child", object)
+                                                                  : GameObject::create("Other");
+    std::vector<std::string> log;
+    parentObject->addComponent<Host>()->startRoutine(Join::parent(childOwner, &log));
+    frames(1);
+    if (c.destroyObject)
+      world().destroy(object);
+    else
+      object->setActive(false);
+    frames(2);
+    EXPECT_EQ(log, c.parentLog) << static_cast<int>(c.parentOn) << " destroy=" << c.destroyObject;
+    EXPECT_EQ(world().routines().count(), 0u);
+  }
+}
+
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
   host()->gameObject()->setActive(false);
   RoutineHandle r = host()->startRoutine(steps(host()));
