@@ -111,7 +111,8 @@ std::vector<TextLayout::Line> TextLayout::build(float width, bool withTextures) 
 
   // Greedy line filling.
   const bool limited = settings_.wrap && width > 0;
-  const float maxPx = limited ? width * scale_ : std::numeric_limits<float>::max();
+  // A tenth of a pixel of slack, so a box fitted to a line's fitWidth holds it despite rounding.
+  const float maxPx = limited ? width * scale_ + 0.1f : std::numeric_limits<float>::max();
   std::vector<std::vector<Piece>> rows(1);
   float rowPx = 0;
   bool wrappedStart = false;
@@ -187,6 +188,10 @@ std::vector<TextLayout::Line> TextLayout::build(float width, bool withTextures) 
       line.ascent = std::max(line.ascent, r.ascent);
     }
     line.width = x;
+    size_t used = row.size();
+    while (used > 0 && row[used - 1].kind == PieceKind::Space) --used;
+    for (size_t i = 0; i < used; ++i) line.fitWidth += static_cast<float>(row[i].width) / scale_;
+    line.fitWidth = std::max(line.fitWidth, line.width);
     if (line.runs.empty() && baseFont) {
       line.height = static_cast<float>(TTF_FontLineSkip(baseFont)) / scale_;
       line.ascent = static_cast<float>(TTF_FontAscent(baseFont)) / scale_;
@@ -233,7 +238,7 @@ float TextLayout::height() {
 float TextLayout::preferredWidth() {
   if (preferredWidth_ < 0) {
     float w = 0;
-    for (auto& l : build(0, false)) w = std::max(w, l.width);
+    for (auto& l : build(0, false)) w = std::max(w, l.fitWidth);
     preferredWidth_ = w;
   }
   return preferredWidth_;

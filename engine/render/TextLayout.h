@@ -50,6 +50,9 @@ class TextLayout {
   struct Line {
     std::vector<Run> runs;
     float width = 0;
+    // What a box must be wide to hold the line without wrapping it: the sum of its words and spaces
+    // as the wrapping measures them, which can exceed the line measured whole.
+    float fitWidth = 0;
     float height = 0;  // tallest run's line height
     float ascent = 0;
     float top = 0;     // from the top of the text block, units (0 for the first line)

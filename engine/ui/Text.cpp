@@ -57,7 +57,13 @@ void Text::drawGraphic(Painter& painter, const Affine2& toTarget, float alpha) {
   Color c = drawColor(alpha);
   if (!rt || c.a <= 0 || settings_.text.empty()) return;
   layout_.setSettings(current());
-  layout_.setRenderScale(pixelsPerUnit(toTarget));
+  float scale = pixelsPerUnit(toTarget);
+  if (scale > 0 && scale != layout_.renderScale()) {
+    // Glyph widths do not scale exactly with the pixel size, so sizes fitted to the text (measured
+    // at the old scale) are measured again, or a fitted label could wrap its last word.
+    layout_.setRenderScale(scale);
+    setLayoutDirty();
+  }
   Rect r = rt->rect();
   layout_.layout(r.width);
   layout_.draw(painter, toTarget, r, c.a, vertical_ == VerticalWrapMode::Truncate);

@@ -7,7 +7,9 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Templates.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/MeshEffect.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
@@ -185,3 +187,35 @@ TEST_F(UiDrawTest, ASwitchedOffMeshEffectLeavesRichTextColoursAlone) {
   EXPECT_EQ(other, 0) << "neither the effect's colours nor the text's own white";
 }
 
+
+TEST_F(UiDrawTest, ALabelFittedToItsTextStaysOnOneLineAtAnyCanvasScale) {
+  // Glyph widths do not follow the pixel size exactly; a label sized to its preferred width must
+  // still hold its words when drawn at the window's scale.
+  const char* labels[] = {"Level 1", "Open panel", "Play now!", "Daily reward", "Try again soon"};
+  for (float scale : {0.55f, 0.85f, 1.3f}) {
+    for (const char* words : labels) {
+      SCOPED_TRACE(std::string(words) + " at " + std::to_string(scale));
+      GameObject* ui = canvas("UI");
+      ui->getComponent<Canvas>()->setScaleFactor(scale);
+      GameObject* label = GameObject::create("Label", ui);
+      label->addComponent<RectTransform>()->setSizeDelta({10, 40});
+      auto* text = label->addComponent<Text>();
+      text->setFontSize(24);
+      text->setColor(Color::white());
+      text->setVerticalOverflow(Text::VerticalWrapMode::Overflow);
+      text->setText(words);
+      label->addComponent<ContentSizeFitter>()->setHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+      frames(3);
+      Pixels px(engine->renderer());
+      int top = -1, bottom = -1;
+      for (int y = 368; y < 768; ++y)
+        for (int x = 0; x < 640; ++x)
+          if (px.at(x, y).r8() > 128) {
+            if (bottom < 0) bottom = y;
+            top = y;
+          }
+      EXPECT_LT(static_cast<float>(top - bottom) / scale, 1.5f * 24) << "wrapped onto a second line";
+      World::current().destroyImmediate(ui);
+    }
+  }
+}
