@@ -68,18 +68,22 @@ void GameObject::refreshActive(bool parentActive) {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   World& world = World::current();
-  // Hooks may add components or children; walk by index and re-check.
-  for (size_t i = 0; i < components_.size(); ++i) {
+  // Hooks may add components or children; walk by index and re-check. One that removes this or an
+  // earlier entry shifts the rest under the index: the calls are idempotent, so start over.
+  for (size_t i = 0; i < components_.size();) {
     if (activeInHierarchy_ != now) return;
     Component* c = components_[i].get();
     if (now)
       world.activate(c);
     else
       world.deactivate(c);
+    i = i < components_.size() && components_[i].get() == c ? i + 1 : 0;
   }
-  for (size_t i = 0; i < children_.size(); ++i) {
+  for (size_t i = 0; i < children_.size();) {
     if (activeInHierarchy_ != now) return;
-    children_[i]->refreshActive(now);
+    GameObject* ch = children_[i].get();
+    ch->refreshActive(now);
+    i = i < children_.size() && children_[i].get() == ch ? i + 1 : 0;
   }
 }
 

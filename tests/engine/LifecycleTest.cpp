@@ -100,35 +100,47 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndHandlesReadNullAfter) {
   EXPECT_EQ(j, (Journal{"r:update@2", "r:lateUpdate@2", "r:onDisable", "r:onDestroy"}));
 }
 
-TEST_F(LifecycleTest, EveryPartOfADestroyedTreeIsTornDownWhenAHookRemovesAnEarlierOne) {
-  // onDestroy of one part removes an earlier sibling at once, shifting the rest of the list.
+TEST_F(LifecycleTest, EveryPartOfATreeIsDisabledOrTornDownWhenAHookRemovesAnEarlierOne) {
+  // onDisable of one part removes an earlier sibling at once, shifting the rest of the list.
   struct RemovesEarlier : Component {
     GameObject* object = nullptr;
     Component* component = nullptr;
-    void onDestroy() override {
+    void onDisable() override {
       if (object) destroyImmediate(object);
       if (component) World::current().destroyImmediate(component);
     }
   };
-  auto* root = GameObject::create("Root");
-  auto* a = GameObject::create("A", root);
-  auto* b = GameObject::create("B", root);
-  auto* c = GameObject::create("C", root);
-  a->addComponent<Recorder>(j, "a");
-  b->addComponent<RemovesEarlier>()->object = a;
-  c->addComponent<Recorder>(j, "c");
-  auto* first = root->addComponent<Recorder>(j, "r1");
-  root->addComponent<RemovesEarlier>()->component = first;
-  root->addComponent<Recorder>(j, "r3");
-  frames(1);
-  j.clear();
-  destroy(root);
-  frames(1);
-  std::vector<std::string> hooks;
-  for (auto& line : j)
-    if (line.find(":on") != std::string::npos) hooks.push_back(line);
-  EXPECT_EQ(hooks, (Journal{"r1:onDisable", "r1:onDestroy", "r3:onDisable", "r3:onDestroy", "a:onDisable",
-                            "a:onDestroy", "c:onDisable", "c:onDestroy"}));
+  struct Case {
+    bool destroy;
+    Journal hooks;  // and no update after
+  };
+  const Case cases[] = {
+      {true, {"r1:onDisable", "r1:onDestroy", "r3:onDisable", "r3:onDestroy", "a:onDisable", "a:onDestroy",
+              "c:onDisable", "c:onDestroy"}},
+      {false, {"r1:onDisable", "r1:onDestroy", "r3:onDisable", "a:onDisable", "a:onDestroy", "c:onDisable"}},
+  };
+  for (const Case& c : cases) {
+    start();
+    auto* root = GameObject::create("Root");
+    auto* a = GameObject::create("A", root);
+    auto* b = GameObject::create("B", root);
+    auto* last = GameObject::create("C", root);
+    a->addComponent<Recorder>(j, "a");
+    b->addComponent<RemovesEarlier>()->object = a;
+    last->addComponent<Recorder>(j, "c");
+    auto* first = root->addComponent<Recorder>(j, "r1");
+    root->addComponent<RemovesEarlier>()->component = first;
+    root->addComponent<Recorder>(j, "r3");
+    frames(1);
+    j.clear();
+    if (c.destroy)
+      destroyImmediate(root);
+    else
+      root->setActive(false);
+    frames(1);
+    EXPECT_EQ(j, c.hooks) << (c.destroy ? "destroyed" : "deactivated");
+    if (!c.destroy) EXPECT_FALSE(last->activeInHierarchy());
+  }
 }
 
 TEST_F(LifecycleTest, DestroyAfterDelayWaitsForScaledTime) {
