@@ -59,8 +59,17 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return {};
   }
   pruneRoutines();
-  RoutineHandle h = World::current().routines().start(this, std::move(routine));
-  if (h.state() && !h.done()) routines_.push_back(h.state());
+  auto life = liveness();
+  auto& sched = World::current().routines();
+  RoutineHandle h = sched.start(this, std::move(routine));
+  if (!h.state() || h.done()) return h;
+  // Its first step may have deactivated or destroyed this owner before the routine was listed here,
+  // so that walk missed it: it ends at the wait it reached.
+  if (!life->alive || torndown_ || !gameObject_->activeInHierarchy()) {
+    sched.stop(h.state());
+    return h;
+  }
+  routines_.push_back(h.state());
   return h;
 }
 

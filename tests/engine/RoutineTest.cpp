@@ -302,6 +302,30 @@ TEST_F(RoutineTest, AParentJoinedOnARoutineOfItsOwnObjectStopsWithItInsteadOfRun
   }
 }
 
+TEST_F(RoutineTest, ARoutineWhoseFirstStepDeactivatesOrDestroysItsOwnerEndsAtItsFirstWait) {
+  struct Step {
+    static Routine leaveFirst(Host* h, bool destroyOwner, std::vector<std::string>* out) {
+      if (destroyOwner)
+        destroyImmediate(h->gameObject());
+      else
+        h->gameObject()->setActive(false);
+      out->push_back("first");
+      co_await nextFrame();
+      out->push_back("second");
+    }
+  };
+  for (bool destroyOwner : {false, true}) {
+    start();
+    host_ = nullptr;
+    std::vector<std::string> log;
+    RoutineHandle r = host()->startRoutine(Step::leaveFirst(host(), destroyOwner, &log));
+    frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"first"})) << (destroyOwner ? "destroyed" : "deactivated");
+    EXPECT_TRUE(r.done());
+    EXPECT_EQ(world().routines().count(), 0u);
+  }
+}
+
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
   host()->gameObject()->setActive(false);
   RoutineHandle r = host()->startRoutine(steps(host()));
