@@ -41,6 +41,7 @@ class BoardTest : public testing_support::EngineFixture {
   void SetUp() override {
     ClearTables();
     EngineFixture::SetUp();
+    engine->renderer().setDrawEnabled(false);  // board tests look at the board's state, not its pixels
     game::registerBoardComponents();
   }
   void TearDown() override {
