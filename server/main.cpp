@@ -2,9 +2,9 @@
 // configuration, the game's cash settings and the database there on the first run.
 #include <pthread.h>
 
+#include <charconv>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <thread>
 
@@ -33,26 +33,41 @@ struct Options {
   std::filesystem::path config;
   int port = cash::DefaultConfig::kPort;
   bool initOnly = false;
+  bool help = false;
 };
 
-bool parse(int argc, char** argv, Options& o) {
+// Whole numbers only: "80x" is a mistake, not port 80.
+bool readPort(const std::string& text, int& port) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value <= 0 || value > 65535) return false;
+  port = value;
+  return true;
+}
+
+// An empty text when the arguments read; otherwise what is wrong with them.
+std::string parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     bool hasValue = i + 1 < argc;
-    if (a == "--data-dir" && hasValue) {
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--data-dir" && hasValue) {
       o.dataDir = argv[++i];
     } else if (a == "--config" && hasValue) {
       o.config = argv[++i];
     } else if (a == "--port" && hasValue) {
-      o.port = std::atoi(argv[++i]);
-      if (o.port <= 0 || o.port > 65535) return false;
+      std::string v = argv[++i];
+      if (!readPort(v, o.port)) return "--port needs a port number from 1 to 65535, not '" + v + "'";
     } else if (a == "--init") {
       o.initOnly = true;
+    } else if (a == "--data-dir" || a == "--config" || a == "--port") {
+      return a + " needs a value";
     } else {
-      return false;
+      return "unknown argument '" + a + "'";
     }
   }
-  return true;
+  return {};
 }
 
 std::filesystem::path prepare(const Options& o) {
@@ -73,11 +88,13 @@ std::filesystem::path prepare(const Options& o) {
 
 int main(int argc, char** argv) {
   Options o;
-  if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+  const std::string wrong = parse(argc, argv, o);
+  if (o.help) {
     usage();
     return 0;
   }
-  if (!parse(argc, argv, o)) {
+  if (!wrong.empty()) {
+    std::fprintf(stderr, "sweetmatch-cash: %s\n", wrong.c_str());
     usage();
     return 2;
   }

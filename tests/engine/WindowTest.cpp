@@ -2,20 +2,19 @@
 // screenshot it takes of its own frame.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/core/Color.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
 
-const std::filesystem::path kProgram = std::filesystem::path(SWEETMATCH_BIN_DIR) / "sweetmatch";
+const std::filesystem::path kProgram = testing_support::program("sweetmatch");
 const engine::Color kBackdrop = engine::Color::rgba8(0x2a, 0x1a, 0x3a);
 
 bool onPath(const std::string& tool) {
@@ -23,21 +22,9 @@ bool onPath(const std::string& tool) {
   return std::system(cmd.c_str()) == 0;
 }
 
-std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
-
-struct Outcome {
-  int exitCode;
-  std::string output;
-};
-
-Outcome run(const std::string& command, const testing_support::TempDir& dir) {
-  auto log = dir / "run.log";
-  int status = std::system((command + " >" + quoted(log) + " 2>&1").c_str());
-  std::ifstream in(log);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ss.str()};
-}
+using testing_support::quoted;
+using testing_support::ProgramRun;
+using testing_support::runProgram;
 
 struct Picture {
   int w = 0, h = 0;
@@ -74,8 +61,8 @@ class ProgramScreenshotTest : public ::testing::Test {
   }
   // The developer scene when the program has it, so the picture has something on it.
   std::string sceneArgument() {
-    Outcome r = run(quoted(kProgram) + " --headless --frames 1 --scene EngineDemo --data-dir " + quoted(dir / "probe"), dir);
-    return r.exitCode == 0 ? " --scene EngineDemo" : "";
+    ProgramRun r = runProgram(quoted(kProgram) + " --headless --frames 1 --scene EngineDemo --data-dir " + quoted(dir / "probe"));
+    return r.code == 0 ? " --scene EngineDemo" : "";
   }
   void expectDrawn(const Picture& p, bool withScene) {
     ASSERT_GT(p.w, 0) << "the screenshot is not a readable PNG";
@@ -93,10 +80,9 @@ class ProgramScreenshotTest : public ::testing::Test {
 TEST_F(ProgramScreenshotTest, HeadlessRunWritesTheLastFrame) {
   std::string scene = sceneArgument();
   auto file = dir / "shots" / "headless.png";
-  Outcome r = run(quoted(kProgram) + " --headless --frames 5 --screenshot " + quoted(file) + " --data-dir " +
-                  quoted(dir / "data") + scene,
-              dir);
-  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ProgramRun r = runProgram(quoted(kProgram) + " --headless --frames 5 --screenshot " + quoted(file) + " --data-dir " +
+                  quoted(dir / "data") + scene);
+  ASSERT_EQ(r.code, 0) << r.out;
   Picture p = look(file);
   EXPECT_EQ(p.w, 640);
   EXPECT_EQ(p.h, 1136);
@@ -104,11 +90,10 @@ TEST_F(ProgramScreenshotTest, HeadlessRunWritesTheLastFrame) {
 
   // A file that cannot be written is an error, not a silent success.
   std::ofstream(dir / "blocker") << "x";
-  r = run(quoted(kProgram) + " --headless --frames 2 --screenshot " + quoted(dir / "blocker" / "x.png") +
-              " --data-dir " + quoted(dir / "data"),
-          dir);
-  EXPECT_EQ(r.exitCode, 1) << r.output;
-  EXPECT_NE(r.output.find("screenshot"), std::string::npos) << r.output;
+  r = runProgram(quoted(kProgram) + " --headless --frames 2 --screenshot " + quoted(dir / "blocker" / "x.png") +
+              " --data-dir " + quoted(dir / "data"));
+  EXPECT_EQ(r.code, 1) << r.out;
+  EXPECT_NE(r.out.find("screenshot"), std::string::npos) << r.out;
 }
 
 TEST_F(ProgramScreenshotTest, WindowUnderVirtualDisplayShowsAFrame) {
@@ -118,12 +103,11 @@ TEST_F(ProgramScreenshotTest, WindowUnderVirtualDisplayShowsAFrame) {
   auto file = dir / "window.png";
   // About a second of frames at 30 per second in a real SDL window on a private X display. In a sanitizer
   // build the leak check is off for this run: the display's drivers keep allocations past exit.
-  Outcome r = run("ASAN_OPTIONS=detect_leaks=0 timeout 60 xvfb-run -a -s '-screen 0 1024x1400x24' " + quoted(kProgram) +
+  ProgramRun r = runProgram("ASAN_OPTIONS=detect_leaks=0 timeout 60 xvfb-run -a -s '-screen 0 1024x1400x24' " + quoted(kProgram) +
                       " --frames 30 --screenshot " +
-                  quoted(file) + " --data-dir " + quoted(dir / "data") + scene,
-              dir);
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_EQ(r.output.find("running headless"), std::string::npos) << "no window was opened:\n" << r.output;
+                  quoted(file) + " --data-dir " + quoted(dir / "data") + scene);
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(r.out.find("running headless"), std::string::npos) << "no window was opened:\n" << r.out;
   Picture p = look(file);
   EXPECT_GT(p.h, p.w) << "the window is portrait";
   expectDrawn(p, !scene.empty());

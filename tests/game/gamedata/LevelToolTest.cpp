@@ -1,30 +1,18 @@
 // The level tool on its fixture levels: lint, roundtrip and dump, as CI runs it on the shipped levels.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
+
+#include "support/ProgramRun.h"
 
 namespace {
 
 const std::string kFixtures = std::string(SWEETMATCH_TEST_DIR) + "/game/fixtures/levels/";
 
-struct ToolRun {
-  int code = -1;
-  std::string out;
-};
+using ToolRun = testing_support::ProgramRun;
 
 ToolRun Levels(const std::string& args) {
-  ToolRun r;
-  const std::string command = std::string("'") + SWEETMATCH_BIN_DIR + "/levels' " + args + " 2>&1";
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return testing_support::runProgram(testing_support::quoted(testing_support::program("levels")) + " " + args);
 }
 
 std::string Tables() { return "'" + kFixtures + "LevelData.json' '" + kFixtures + "MapData.json'"; }
