@@ -23,7 +23,8 @@ std::optional<ProgramOptions> ProgramOptions::parse(const std::vector<std::strin
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
+      // An empty value would quietly mean the default (no screenshot, the usual data folder).
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
         error = a + " needs a value";
         return false;
       }

@@ -10,7 +10,7 @@ namespace game {
 struct ProgramOptions {
   bool headless = false;
   bool headlessForced = false;  // --headless given
-  uint64_t frames = 0;          // 0: run until quit
+  uint64_t frames = 0;          // 0: run until quit (headless runs a fixed number instead)
   std::optional<uint32_t> seed;
   std::string dataDir;
   std::string assetsDir;

@@ -1,13 +1,16 @@
 // The game: a window when a display is present, or headless for tests and scripted play.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/render/SdlPlatform.h"
+#include "engine/store/DataFolder.h"
 #include "game/GameScenes.h"
 #include "game/ProgramOptions.h"
 #include "game/gamedata/MapData.h"
@@ -26,6 +29,29 @@ std::filesystem::path exeDir() {
 std::vector<std::filesystem::path> assetRoots(const game::ProgramOptions& o) {
   if (!o.assetsDir.empty()) return {o.assetsDir};
   return {exeDir().parent_path() / "assets"};
+}
+
+// Checked before the engine starts: it would otherwise run on, losing the per-install key and
+// everything else it stores there.
+bool usableDataDir(const std::filesystem::path& dir) {
+  if (!engine::DataFolder::ensure(dir)) return false;
+  // A real write: permission bits say little to root or on read-only and virtual file systems.
+  const std::filesystem::path probe = dir / (".write-test-" + std::to_string(::getpid()));
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
+// "there is no level 41 (the level tables hold levels 1 to 40)"
+std::string noSuchLevel(int level) {
+  const auto& levels = game::MapData::dicServerGameData;
+  std::string text = "there is no level " + std::to_string(level);
+  if (levels.empty()) return text + " (the level tables hold no levels)";
+  const int first = levels.begin()->first, last = levels.rbegin()->first;
+  if (first == last) return text + " (the level tables hold only level " + std::to_string(first) + ")";
+  return text + " (the level tables hold levels " + std::to_string(first) + " to " + std::to_string(last) + ")";
 }
 
 }  // namespace
@@ -63,8 +89,20 @@ int main(int argc, char** argv) {
   engine::EngineOptions eo;
   eo.headless = opts.headless;
   eo.seed = opts.seed;
-  eo.dataDir = opts.dataDir;
+  eo.dataDir = engine::DataFolder::resolve(opts.dataDir);
+  if (!usableDataDir(eo.dataDir)) {
+    std::fprintf(stderr, "sweetmatch: cannot write to the data folder %s; give --data-dir a folder you can write to\n",
+                 eo.dataDir.c_str());
+    return 2;
+  }
   eo.assetRoots = assetRoots(opts);
+  for (const auto& root : eo.assetRoots) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) {
+      std::fprintf(stderr, "sweetmatch: there is no assets folder at %s; give --assets DIR\n", root.c_str());
+      return 2;
+    }
+  }
   engine::Engine eng(eo);
 
   if (!opts.headless) {
@@ -89,7 +127,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     if (!game::MapData::dicServerGameData.count(opts.level)) {
-      std::fprintf(stderr, "sweetmatch: there is no level %d\n", opts.level);
+      std::fprintf(stderr, "sweetmatch: %s\n", noSuchLevel(opts.level).c_str());
       return 2;
     }
     game::BoardPreviewScene::Register(eng.scenes(), opts.level);
@@ -98,6 +136,12 @@ int main(int argc, char** argv) {
   if (!eng.scenes().hasScene(first)) {
     std::fprintf(stderr, "sweetmatch: no scene named '%s'\n", first.c_str());
     return 2;
+  }
+  if (engine::Application::isHeadless() && opts.frames == 0 && opts.screenshot.empty()) {
+    // Nothing can end a headless run from outside, so it would never finish.
+    opts.frames = kDefaultHeadlessFrames;
+    std::fprintf(stderr, "sweetmatch: headless without --frames, so running %llu frames.\n",
+                 static_cast<unsigned long long>(opts.frames));
   }
   eng.scenes().loadSceneAsync(first, engine::LoadSceneMode::Single);
   if (!opts.screenshot.empty()) {

@@ -1,0 +1,76 @@
+// The program's command line as a player meets it: bad input is refused with a clear message and a
+// non-zero exit before anything is stored, and a headless run always comes to an end.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/ProgramOptions.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  std::string errors;
+};
+
+// Runs the program with `args` ("{dir}" stands for a fresh temp folder); a hang ends as 124.
+Outcome RunProgram(const std::string& args, const testing_support::TempDir& dir) {
+  std::string line = args;
+  for (size_t at; (at = line.find("{dir}")) != std::string::npos;) line.replace(at, 5, dir.path().string());
+  const auto errFile = dir.path() / "stderr.txt";
+  const std::string cmd = "timeout 120 " + std::string(SWEETMATCH_BIN_DIR) + "/sweetmatch " + line + " >/dev/null 2>" +
+                          errFile.string();
+  const int status = std::system(cmd.c_str());
+  Outcome out;
+  out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(errFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  out.errors = text.str();
+  return out;
+}
+
+TEST(ProgramOptionsTest, AnEmptyValueIsRefusedRatherThanReadAsTheDefault) {
+  for (const char* option :
+       {"--data-dir", "--assets", "--log-level", "--scene", "--screenshot", "--level-file", "--frames", "--seed"}) {
+    std::string error;
+    EXPECT_FALSE(game::ProgramOptions::parse({"--headless", option, ""}, error)) << option;
+    EXPECT_EQ(error, std::string(option) + " needs a value");
+  }
+}
+
+TEST(ProgramRunTest, BadInputEndsWithAClearMessageAndTheRunAlwaysEnds) {
+  const std::filesystem::path exe = std::filesystem::path(SWEETMATCH_BIN_DIR) / "sweetmatch";
+  if (!std::filesystem::exists(exe)) GTEST_SKIP() << "the program is not built";
+  const std::string holes = std::string(SWEETMATCH_TEST_DIR) + "/game/fixtures/levels/holes.json";
+  struct Case {
+    std::string args;
+    int exitCode;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"--headless --frames 5 --data-dir {dir}/file/data", 2, "cannot write to the data folder"},
+      {"--headless --frames 5 --data-dir /proc", 2, "cannot write to the data folder /proc;"},
+      {"--headless --frames 5 --data-dir {dir}/data --assets {dir}/nothing", 2, "there is no assets folder at"},
+      {"--headless --frames 5 --data-dir {dir}/data --level 41", 2, "there is no level 41 (the level tables hold levels 1 to"},
+      {"--headless --frames 5 --data-dir {dir}/data --level 7 --level-file " + holes, 2,
+       "there is no level 7 (the level tables hold only level 101)"},
+      {"--headless --frames 5 --data-dir {dir}/data --log-level ''", 2, "--log-level needs a value"},
+      {"--headless --data-dir {dir}/data", 0, "headless without --frames, so running 500 frames"},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempDir dir;
+    std::ofstream(dir.path() / "file") << "not a folder";
+    const Outcome out = RunProgram(c.args, dir);
+    EXPECT_EQ(out.exitCode, c.exitCode) << c.args << "\n" << out.errors;
+    EXPECT_NE(out.errors.find(c.says), std::string::npos) << c.args << "\n" << out.errors;
+  }
+}
+
+}  // namespace
