@@ -44,6 +44,15 @@ bool usableDataDir(const std::filesystem::path& dir) {
   return true;
 }
 
+// The board preview would otherwise run on, showing nothing.
+bool levelHasBoard(int level) {
+  auto it = game::MapData::dicArrayServerMapData.find(level);
+  if (it == game::MapData::dicArrayServerMapData.end()) return false;
+  for (const auto& record : it->second)
+    if (record) return true;
+  return false;
+}
+
 // "there is no level 41 (the level tables hold levels 1 to 40)"
 std::string noSuchLevel(int level) {
   const auto& levels = game::MapData::dicServerGameData;
@@ -128,6 +137,10 @@ int main(int argc, char** argv) {
     }
     if (!game::MapData::dicServerGameData.count(opts.level)) {
       std::fprintf(stderr, "sweetmatch: %s\n", noSuchLevel(opts.level).c_str());
+      return 2;
+    }
+    if (!levelHasBoard(opts.level)) {
+      std::fprintf(stderr, "sweetmatch: level %d has no board in the level tables\n", opts.level);
       return 2;
     }
     game::BoardPreviewScene::Register(eng.scenes(), opts.level);

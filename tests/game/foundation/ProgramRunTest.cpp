@@ -61,12 +61,15 @@ TEST(ProgramRunTest, BadInputEndsWithAClearMessageAndTheRunAlwaysEnds) {
       {"--headless --frames 5 --data-dir {dir}/data --level 41", 2, "there is no level 41 (the level tables hold levels 1 to"},
       {"--headless --frames 5 --data-dir {dir}/data --level 7 --level-file " + holes, 2,
        "there is no level 7 (the level tables hold only level 101)"},
+      {"--headless --frames 5 --data-dir {dir}/data --level 5 --level-file {dir}/boardless.json", 2,
+       "level 5 has no board in the level tables"},
       {"--headless --frames 5 --data-dir {dir}/data --log-level ''", 2, "--log-level needs a value"},
       {"--headless --data-dir {dir}/data", 0, "headless without --frames, so running 500 frames"},
   };
   for (const Case& c : cases) {
     testing_support::TempDir dir;
     std::ofstream(dir.path() / "file") << "not a folder";
+    std::ofstream(dir.path() / "boardless.json") << R"({"game": {"gid": 5, "map_count": 1}, "map": [{"gid": 6, "mid": 1}]})";
     const Outcome out = RunProgram(c.args, dir);
     EXPECT_EQ(out.exitCode, c.exitCode) << c.args << "\n" << out.errors;
     EXPECT_NE(out.errors.find(c.says), std::string::npos) << c.args << "\n" << out.errors;
