@@ -73,6 +73,10 @@ std::optional<ProgramOptions> ProgramOptions::parse(const std::vector<std::strin
       return std::nullopt;
     }
   }
+  if (o.level > 0 && !o.scene.empty()) {
+    error = "--level opens its own scene, so it cannot go with --scene";
+    return std::nullopt;
+  }
   if (!o.levelFile.empty() && o.level == 0) {
     error = "--level-file needs --level N to say which of its levels to play";
     return std::nullopt;

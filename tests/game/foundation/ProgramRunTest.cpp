@@ -45,6 +45,12 @@ TEST(ProgramOptionsTest, AnEmptyValueIsRefusedRatherThanReadAsTheDefault) {
   }
 }
 
+TEST(ProgramOptionsTest, LevelAndSceneTogetherAreRefusedRatherThanOneIgnored) {
+  std::string error;
+  EXPECT_FALSE(game::ProgramOptions::parse({"--scene", "Lobby", "--level", "1"}, error));
+  EXPECT_NE(error.find("cannot go with --scene"), std::string::npos) << error;
+}
+
 TEST(ProgramRunTest, BadInputEndsWithAClearMessageAndTheRunAlwaysEnds) {
   const std::filesystem::path exe = std::filesystem::path(SWEETMATCH_BIN_DIR) / "sweetmatch";
   if (!std::filesystem::exists(exe)) GTEST_SKIP() << "the program is not built";
