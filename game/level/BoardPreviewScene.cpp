@@ -35,9 +35,15 @@ bool LoadFolder(const std::filesystem::path& dir, std::string& error) {
   }
   std::vector<PacketGameLevelData> headers;
   std::vector<PacketGameMapData> records;
-  if (!PacketGameLevelData::ParseTable(*levels, headers, error) ||
-      !PacketGameMapData::ParseTable(*boards, records, error))
+  // The table readers do not know which file they read.
+  if (!PacketGameLevelData::ParseTable(*levels, headers, error)) {
+    error = (dir / "LevelData.json").string() + ": " + error;
     return false;
+  }
+  if (!PacketGameMapData::ParseTable(*boards, records, error)) {
+    error = (dir / "MapData.json").string() + ": " + error;
+    return false;
+  }
   MapData::ReceiveServerGameData(headers);
   MapData::ReceiveServerMapData(records);
   return true;

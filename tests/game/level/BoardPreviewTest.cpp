@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "game/ProgramOptions.h"
 #include "game/gamedata/MapData.h"
@@ -50,6 +51,15 @@ TEST_F(BoardPreviewLoad, ReadsAFolderOrALevelFileAndRefusesOtherFiles) {
   EXPECT_NE(error.find("not a level file"), std::string::npos);
   EXPECT_FALSE(game::BoardPreviewScene::LoadLevels((dir.path() / "missing.json").string(), error));
   EXPECT_FALSE(game::BoardPreviewScene::LoadLevels(dir.path().string(), error)) << "a folder without the tables";
+  // A broken table in a folder: the message names the file.
+  for (const auto& [broken, other] : {std::pair{"LevelData.json", "MapData.json"}, {"MapData.json", "LevelData.json"}}) {
+    testing_support::TempDir folder;
+    std::ofstream(folder.path() / broken) << R"([{"gid": 1)";
+    std::ofstream(folder.path() / other) << "[]";
+    error.clear();
+    EXPECT_FALSE(game::BoardPreviewScene::LoadLevels(folder.path().string(), error));
+    EXPECT_NE(error.find((folder.path() / broken).string()), std::string::npos) << error;
+  }
 }
 
 TEST(BoardPreviewRun, TheProgramWritesAScreenshotOfTheLevelsBoard) {
