@@ -1,39 +1,23 @@
 // The program's command line as a player meets it: bad input is refused with a clear message and a
 // non-zero exit before anything is stored, and a headless run always comes to an end.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "game/ProgramOptions.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct Outcome {
-  int exitCode = -1;
-  std::string errors;
-};
-
 // Runs the program with `args` ("{dir}" stands for a fresh temp folder); a hang ends as 124.
-Outcome RunProgram(const std::string& args, const testing_support::TempDir& dir) {
+testing_support::ProgramRun RunProgram(const std::string& args, const testing_support::TempDir& dir) {
   std::string line = args;
   for (size_t at; (at = line.find("{dir}")) != std::string::npos;) line.replace(at, 5, dir.path().string());
-  const auto errFile = dir.path() / "stderr.txt";
-  const std::string cmd = "timeout 120 " + std::string(SWEETMATCH_BIN_DIR) + "/sweetmatch " + line + " >/dev/null 2>" +
-                          errFile.string();
-  const int status = std::system(cmd.c_str());
-  Outcome out;
-  out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  out.errors = text.str();
-  return out;
+  return testing_support::runProgram("timeout 120 " + testing_support::quoted(testing_support::program("sweetmatch")) +
+                                     " " + line);
 }
 
 TEST(ProgramOptionsTest, AnEmptyValueIsRefusedRatherThanReadAsTheDefault) {
@@ -76,9 +60,9 @@ TEST(ProgramRunTest, BadInputEndsWithAClearMessageAndTheRunAlwaysEnds) {
     testing_support::TempDir dir;
     std::ofstream(dir.path() / "file") << "not a folder";
     std::ofstream(dir.path() / "boardless.json") << R"({"game": {"gid": 5, "map_count": 1}, "map": [{"gid": 6, "mid": 1}]})";
-    const Outcome out = RunProgram(c.args, dir);
-    EXPECT_EQ(out.exitCode, c.exitCode) << c.args << "\n" << out.errors;
-    EXPECT_NE(out.errors.find(c.says), std::string::npos) << c.args << "\n" << out.errors;
+    const testing_support::ProgramRun run = RunProgram(c.args, dir);
+    EXPECT_EQ(run.code, c.exitCode) << c.args << "\n" << run.out;
+    EXPECT_NE(run.out.find(c.says), std::string::npos) << c.args << "\n" << run.out;
   }
 }
 
