@@ -62,15 +62,7 @@ TEST_F(BoardTest, CellsBelowAWalledCellFillByDiagonalSlides) {
 }
 
 TEST_F(BoardTest, TeleportCarriesTheColumnAcrossAHole) {
-  // Column 4 is cut at row 4; the cells below it are fenced in by walls and drop locks, so only the
-  // teleport from (4, 5) to (4, 3) can feed them.
-  std::map<std::pair<int, int>, std::string> cells = {{{4, 4}, "0"}, {{3, 4}, "R:DDL"}, {{5, 4}, "R:DDL"}};
-  for (int y = 0; y <= 3; ++y) {
-    cells[{3, y}] = "R:WV";
-    cells[{4, y}] = "R:WV";
-  }
-  InstallBoard(50, board_test::FullBoard(cells));
-  Build(50, [](game::MapBoardData& b) { b.teleport[4][5] = 1 + 4 + 12 * 3; });
+  BuildTeleportBoard();
   RunUntilIdle();
   ExpectSettled();
   for (int y = 0; y <= 3; ++y) Crush(4, y);
@@ -84,13 +76,7 @@ TEST_F(BoardTest, TeleportCarriesTheColumnAcrossAHole) {
 // A chip crushed while it shrinks into a teleport goes back to the pool and may be handed out again
 // at once; the teleport must not carry that new piece off.
 TEST_F(BoardTest, ATeleportLeavesAChipAloneOnceItHasGoneBackToThePool) {
-  std::map<std::pair<int, int>, std::string> cells = {{{4, 4}, "0"}, {{3, 4}, "R:DDL"}, {{5, 4}, "R:DDL"}};
-  for (int y = 0; y <= 3; ++y) {
-    cells[{3, y}] = "R:WV";
-    cells[{4, y}] = "R:WV";
-  }
-  InstallBoard(50, board_test::FullBoard(cells));
-  Build(50, [](game::MapBoardData& b) { b.teleport[4][5] = 1 + 4 + 12 * 3; });
+  BuildTeleportBoard();
   RunUntilIdle();
   Crush(4, 3);
   game::Chip* entering = chip(4, 5);
@@ -121,13 +107,7 @@ TEST_F(BoardTest, ATeleportLeavesAChipAloneOnceItHasGoneBackToThePool) {
 // The teleport's target is taken at the moment of the jump, so the chip grows back where it is; the
 // target empties again while it grows and the teleport fires once more: the chip still ends full size.
 TEST_F(BoardTest, AChipGrowingBackFromABlockedTeleportKeepsItsSize) {
-  std::map<std::pair<int, int>, std::string> cells = {{{4, 4}, "0"}, {{3, 4}, "R:DDL"}, {{5, 4}, "R:DDL"}};
-  for (int y = 0; y <= 3; ++y) {
-    cells[{3, y}] = "R:WV";
-    cells[{4, y}] = "R:WV";
-  }
-  InstallBoard(50, board_test::FullBoard(cells));
-  Build(50, [](game::MapBoardData& b) { b.teleport[4][5] = 1 + 4 + 12 * 3; });
+  BuildTeleportBoard();
   RunUntilIdle();
   game::Chip* entering = chip(4, 5);
   game::Chip* blocker = chip(4, 3);

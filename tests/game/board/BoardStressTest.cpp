@@ -295,14 +295,7 @@ TEST_F(BoardStressTest, FixtureBoardsWithTunnelsAndATeleportSurviveWavesOfCrushe
       SCOPED_TRACE(std::string(c.file) + " seed " + std::to_string(seed));
       Restart(seed);
       if (c.gid == 50) {
-        // Column 4 is cut at row 4 and fenced in below it: only the teleport feeds it.
-        std::map<std::pair<int, int>, std::string> cells = {{{4, 4}, "0"}, {{3, 4}, "R:DDL"}, {{5, 4}, "R:DDL"}};
-        for (int y = 0; y <= 3; ++y) {
-          cells[{3, y}] = "R:WV";
-          cells[{4, y}] = "R:WV";
-        }
-        InstallBoard(50, board_test::FullBoard(cells));
-        Build(50, [](game::MapBoardData& b) { b.teleport[4][5] = 1 + 4 + 12 * 3; });
+        BuildTeleportBoard();
       } else {
         LoadFixture(c.file);
         Build(c.gid);

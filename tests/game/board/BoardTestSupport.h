@@ -81,6 +81,17 @@ class BoardTest : public testing_support::EngineFixture {
     game::MapData::ReceiveServerMapData({r});
   }
   // Builds the level's first board (after `edit` changed its board data) and runs the first frame.
+  // Level 50: column 4 is cut at row 4 and the cells below it are fenced in by walls and drop locks,
+  // so only the teleport from (4, 5) to (4, 3) can feed them.
+  void BuildTeleportBoard() {
+    std::map<std::pair<int, int>, std::string> cells = {{{4, 4}, "0"}, {{3, 4}, "R:DDL"}, {{5, 4}, "R:DDL"}};
+    for (int y = 0; y <= 3; ++y) {
+      cells[{3, y}] = "R:WV";
+      cells[{4, y}] = "R:WV";
+    }
+    InstallBoard(50, board_test::FullBoard(cells));
+    Build(50, [](game::MapBoardData& b) { b.teleport[4][5] = 1 + 4 + 12 * 3; });
+  }
   void Build(int gid, const std::function<void(game::MapBoardData&)>& edit = {}) {
     auto level = std::make_shared<game::MapData>(gid);
     ASSERT_FALSE(level->listBoardData.empty()) << "level " << gid << " has no board";
