@@ -96,6 +96,14 @@ TEST_F(ProgramScreenshotTest, HeadlessRunWritesTheLastFrame) {
   EXPECT_NE(r.out.find("screenshot"), std::string::npos) << r.out;
 }
 
+TEST_F(ProgramScreenshotTest, ADisplayThatDoesNotAnswerFallsBackToHeadlessAndSaysSo) {
+  // A display set but dead: SDL would quietly pick its offscreen driver and show a window to nobody.
+  ProgramRun r = runProgram("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987 " + quoted(kProgram) +
+                            " --frames 3 --data-dir " + quoted(dir / "data"));
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("running headless"), std::string::npos) << r.out;
+}
+
 TEST_F(ProgramScreenshotTest, WindowUnderVirtualDisplayShowsAFrame) {
   if (!onPath("xvfb-run") || !onPath("Xvfb") || !onPath("xauth"))
     GTEST_SKIP() << "Xvfb is not installed (Debian packages xvfb and xauth); the window test needs a virtual display";
