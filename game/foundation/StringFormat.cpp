@@ -1,5 +1,6 @@
 #include "game/foundation/StringFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -23,8 +24,12 @@ std::string fixed(double v, int decimals) {
   return buf;
 }
 
-// Zero-padded to width digits, the sign in front of the zeros ("-05").
+// Widths and zero counts beyond this come from a broken text, not a layout; they would ask for gigabytes.
+constexpr long kMaxPad = 1000;
+
+// Zero-padded to width digits (at most kMaxPad), the sign in front of the zeros ("-05").
 std::string zeroPadded(long long n, int width) {
+  width = std::min(width, static_cast<int>(kMaxPad));
   unsigned long long magnitude = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
   std::string digits = std::to_string(magnitude);
   if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<size_t>(width) - digits.size(), '0');
@@ -126,7 +131,8 @@ std::string StringFormat::FormatList(const std::string& pattern, const std::vect
       size_t comma = head.find(',');
       long index = -1, align = 0;
       bool ok = wholeNumber(trimmed(head.substr(0, comma)), index) &&
-                (comma == std::string::npos || wholeNumber(trimmed(head.substr(comma + 1)), align));
+                (comma == std::string::npos || wholeNumber(trimmed(head.substr(comma + 1)), align)) &&
+                align >= -kMaxPad && align <= kMaxPad;
       if (ok && index >= 0 && static_cast<size_t>(index) < args.size()) {
         std::string text = FormatOne(args[static_cast<size_t>(index)], spec);
         size_t width = static_cast<size_t>(align < 0 ? -align : align);

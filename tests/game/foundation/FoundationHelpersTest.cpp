@@ -244,8 +244,12 @@ TEST(StringFormatTest, CompositeFormats) {
       {"[{0,3}]", {std::string("\xE9\x87\x91\xE5\xB8\x81")}, "[ \xE9\x87\x91\xE5\xB8\x81]"},
       {"{0:D2}", {int64_t{-5}}, "-05"},
       {"{0:000}", {int64_t{-7}}, "-007"},
+      // Widths from a broken text are left out, not allocated.
+      {"[{0,-9223372036854775808}]", {int64_t{5}}, "[]"},
+      {"[{0,9223372036854775807}]", {int64_t{5}}, "[]"},
   };
   for (auto& c : cases) EXPECT_EQ(StringFormat::FormatList(c.pattern, c.args), c.out) << c.pattern;
+  EXPECT_EQ(StringFormat::FormatList("{0:D2000000000}", {int64_t{5}}).size(), 1000u) << "zero padding is capped";
   // A float shows as its own short text, as a float value's text does.
   EXPECT_EQ(StringFormat::Format("{0} yuan", 0.1f), "0.1 yuan");
 }
