@@ -9,12 +9,15 @@ namespace game {
 
 void CPanel::SetActive(bool a) {
   if (gameObject()->activeSelf() == a) return;
+  // A clip this call cuts short no longer counts as running.
+  if (!currentClip.empty()) --uiAnimation;
   currentClip.clear();
   if (a) {
     gameObject()->setActive(true);
     if (show.empty()) return;
     currentClip = show;
-    // The show clip starts from its beginning, not where the last clip stopped.
+    // Counted before the first step, which ends a clip shorter than a frame (and counts it off) at once.
+    ++uiAnimation;
     clipTime_ = 0;
     update();
   } else {
@@ -23,11 +26,11 @@ void CPanel::SetActive(bool a) {
       return;
     }
     currentClip = hide;
+    ++uiAnimation;
   }
   if (currentClip.empty()) return;
   if (auto* player = getComponent<engine::ClipPlayer>()) player->sampleAt(currentClip, 0);
   clipTime_ = 0;
-  ++uiAnimation;
 }
 
 void CPanel::update() {

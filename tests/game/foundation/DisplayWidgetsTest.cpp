@@ -104,6 +104,20 @@ TEST_F(DisplayWidgetsTest, APanelShownAfterItsLongerHideClipPlaysItsShowClip) {
   EXPECT_TRUE(p->gameObject()->activeSelf());
 }
 
+TEST_F(DisplayWidgetsTest, AClipCutShortOrOverAtOnceLeavesTheRunningCountRight) {
+  CPanel::uiAnimation = 0;
+  CPanel* p = panel("P", false);
+  p->SetActive(true);
+  ASSERT_EQ(CPanel::uiAnimation, 1);
+  p->hide = "";
+  p->SetActive(false);  // cuts the running show short
+  EXPECT_EQ(CPanel::uiAnimation, 0);
+  p->show = "NoSuchClip";  // nothing to play: over in its first step
+  p->SetActive(true);
+  EXPECT_EQ(p->currentClip, "");
+  EXPECT_EQ(CPanel::uiAnimation, 0);
+}
+
 TEST(ScreenFitTest, ScalesAndSizesFollowTheScreenShape) {
   EXPECT_NEAR(AutoAdaptive::SizeFor(720.0f / 1280.0f), 550.86, 0.01);
   EXPECT_EQ(AutoAdaptive::SizeFor(640.0f / 1136.0f), 0) << "640 x 1136 and wider keep the camera";
