@@ -26,6 +26,11 @@ bool Graphic::raycastHit(Vec2 local) const {
 
 void Graphic::draw(Painter& painter, const Affine2& toTarget, float alpha) {
   std::vector<MeshEffect*> effects = gameObject()->getComponents<MeshEffect>();
+  // A switched-off effect changes nothing, so what the graphic draws (rich-text run colours) stays.
+  std::erase_if(effects, [](MeshEffect* e) {
+    auto* c = dynamic_cast<Component*>(e);
+    return !c || !c->isActiveAndEnabled();
+  });
   if (effects.empty()) {
     drawGraphic(painter, toTarget, alpha);
     return;

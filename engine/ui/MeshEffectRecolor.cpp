@@ -17,13 +17,9 @@ void MeshEffectRecolor::recolor(Vertex* q) const {
     mesh[static_cast<size_t>(i)] = {{p.x, p.y, 0}, own};
   }
   for (const MeshEffect* e : effects_) e->ModifyMesh(mesh);
-  // A corner no effect recoloured (an effect switched off) keeps what it was drawn with, such as
-  // the colour of a rich-text run.
   static constexpr int kVertexOfCorner[4] = {4, 2, 1, 0};
-  for (int c = 0; c < 4; ++c) {
-    const Color& left = mesh[static_cast<size_t>(kVertexOfCorner[c])].color;
-    if (!(left == own)) q[c].color = graphic_.drawColorOf(left, alpha_);
-  }
+  for (int c = 0; c < 4; ++c)
+    q[c].color = graphic_.drawColorOf(mesh[static_cast<size_t>(kVertexOfCorner[c])].color, alpha_);
 }
 
 }  // namespace engine
