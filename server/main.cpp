@@ -47,11 +47,14 @@ bool readPort(const std::string& text, int& port) {
 
 // An empty text when the arguments read; otherwise what is wrong with them.
 std::string parse(int argc, char** argv, Options& o) {
+  // Asking for help is answered whatever else the line holds.
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") o.help = true;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     bool hasValue = i + 1 < argc;
     if (a == "--help" || a == "-h") {
-      o.help = true;
+      continue;
     } else if (a == "--data-dir" && hasValue) {
       o.dataDir = argv[++i];
     } else if (a == "--config" && hasValue) {

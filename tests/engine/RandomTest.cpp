@@ -36,6 +36,8 @@ TEST(RandomTest, IntRangeIsHalfOpenAndFloatRangeIsClosed) {
   EXPECT_EQ(seen.size(), 5u);
   // This seed's first draw is the top of [0, 1]; rounding must not carry it past max.
   Random::seed(14784396);
+  ASSERT_EQ(Random::value(), 1.0f) << "the seed no longer draws the top first; the case below tests nothing";
+  Random::seed(14784396);
   EXPECT_LE(Random::range(-0.7f, 0.1f), 0.1f);
   Random::seed(14784396);
   EXPECT_GE(Random::range(0.1f, -0.7f), -0.7f);

@@ -24,6 +24,7 @@ TEST(CommandLineTest, MistakesAreNamedAndHelpWorksAnywhere) {
       {data + " --port", 2, "--port needs a value"},
       {data + " --bogus", 2, "unknown argument '--bogus'"},
       {data + " --help", 0, "usage: sweetmatch-cash"},
+      {data + " --port 80x --help", 0, "usage: sweetmatch-cash"},
   };
   for (const Case& c : cases) {
     auto r = testing_support::runProgram(cash + c.args);

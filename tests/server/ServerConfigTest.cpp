@@ -51,7 +51,7 @@ TEST(ServerConfigTest, MistakesAreNamedAndRefused) {
       {"negative prize", [](Json& j) { j["tasks"][1]["prize"] = -1; }, "tasks[1].prize"},
       {"huge amount rate", [](Json& j) { j["tasks"][6]["maxAmountRate"] = 1e300; }, "tasks[6].maxAmountRate"},
       {"negative video limit", [](Json& j) { j["limitedConditions"]["watchCountLimit"] = -1; }, "watchCountLimit"},
-      {"video limit beyond an int", [](Json& j) { j["limitedConditions"]["watchCountLimit"] = 5000000000; },
+      {"video limit beyond a million", [](Json& j) { j["limitedConditions"]["watchCountLimit"] = 5000000000; },
        "watchCountLimit"},
       {"level task", [](Json& j) { j["tasks"][1]["target"]["targetType"] = 101; }, "targetType"},
       {"repeated redeem type", [](Json& j) { j["redeemItems"].push_back(j["redeemItems"][0]); }, "repeats type"},
