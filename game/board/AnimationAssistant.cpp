@@ -15,14 +15,16 @@
 namespace game {
 
 void AnimationAssistant::TeleportChip(Chip* chip, Slot* target) {
+  std::erase_if(teleporting_, [](const Carried& c) { return c.routine.done(); });
   if (!chip || !chip->parentSlot || IsTeleporting(chip)) return;
-  teleporting_.push_back({chip, chip->SpawnCount()});
-  startRoutine(TeleportChipRoutine(chip, target));
+  const unsigned life = chip->SpawnCount();
+  engine::RoutineHandle routine = startRoutine(TeleportChipRoutine(chip, target));
+  teleporting_.push_back({chip, life, routine});
 }
 
 bool AnimationAssistant::IsTeleporting(const Chip* chip) const {
   return std::any_of(teleporting_.begin(), teleporting_.end(), [chip](const Carried& c) {
-    return c.chip.get() == chip && c.chip->SpawnCount() == c.life;
+    return c.chip.get() == chip && c.chip->SpawnCount() == c.life && !c.routine.done();
   });
 }
 

@@ -35,6 +35,7 @@ class AnimationAssistant : public engine::Component {
   struct Carried {
     engine::Ref<Chip> chip;
     unsigned life;
+    engine::RoutineHandle routine;  // a routine stopped early (its owner switched off) carries nothing
   };
   std::vector<Carried> teleporting_;
 };

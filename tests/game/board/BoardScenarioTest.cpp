@@ -1,6 +1,7 @@
 // Real boards emptied in places and stepped frame by frame until quiet: refills from generators,
 // diagonal slides around a wall, a teleport, and the busy counters coming back to zero.
 #include "engine/pool/ObjectPool.h"
+#include "game/board/AnimationAssistant.h"
 #include "game/board/BoardPools.h"
 #include "game/board/BoardTestSupport.h"
 #include "game/board/SlotGenerator.h"
@@ -75,6 +76,20 @@ TEST_F(BoardTest, TeleportCarriesTheColumnAcrossAHole) {
 
 // A chip crushed while it shrinks into a teleport goes back to the pool and may be handed out again
 // at once; the teleport must not carry that new piece off.
+TEST_F(BoardTest, AChipWhoseTeleportWasStoppedIsNoLongerTeleporting) {
+  BuildTeleportBoard();
+  RunUntilIdle();
+  Crush(4, 3);
+  game::Chip* entering = chip(4, 5);
+  ASSERT_NE(entering, nullptr);
+  for (int i = 0; i < 60 && entering->transform().localScale().x >= game::Chip::baseScale.x; ++i) frames(1);
+  game::AnimationAssistant* assistant = game::AnimationAssistant::main.get();
+  ASSERT_NE(assistant, nullptr);
+  ASSERT_TRUE(assistant->IsTeleporting(entering)) << "the teleport never started";
+  assistant->stopAllRoutines();  // as when its object is switched off
+  EXPECT_FALSE(assistant->IsTeleporting(entering)) << "a stopped carry must not hold the chip for good";
+}
+
 TEST_F(BoardTest, ATeleportLeavesAChipAloneOnceItHasGoneBackToThePool) {
   BuildTeleportBoard();
   RunUntilIdle();
