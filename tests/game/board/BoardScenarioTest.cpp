@@ -74,30 +74,21 @@ TEST_F(BoardTest, TeleportCarriesTheColumnAcrossAHole) {
   EXPECT_TRUE(slot(4, 3)->teleportTarget);
 }
 
-// A chip crushed while it shrinks into a teleport goes back to the pool and may be handed out again
-// at once; the teleport must not carry that new piece off.
 TEST_F(BoardTest, AChipWhoseTeleportWasStoppedIsNoLongerTeleporting) {
-  BuildTeleportBoard();
-  RunUntilIdle();
-  Crush(4, 3);
-  game::Chip* entering = chip(4, 5);
-  ASSERT_NE(entering, nullptr);
-  for (int i = 0; i < 60 && entering->transform().localScale().x >= game::Chip::baseScale.x; ++i) frames(1);
+  game::Chip* entering = StartTeleportCarry();
+  ASSERT_NE(entering, nullptr) << "the teleport never started";
   game::AnimationAssistant* assistant = game::AnimationAssistant::main.get();
   ASSERT_NE(assistant, nullptr);
-  ASSERT_TRUE(assistant->IsTeleporting(entering)) << "the teleport never started";
+  ASSERT_TRUE(assistant->IsTeleporting(entering));
   assistant->stopAllRoutines();  // as when its object is switched off
   EXPECT_FALSE(assistant->IsTeleporting(entering)) << "a stopped carry must not hold the chip for good";
 }
 
+// A chip crushed while it shrinks into a teleport goes back to the pool and may be handed out again
+// at once; the teleport must not carry that new piece off.
 TEST_F(BoardTest, ATeleportLeavesAChipAloneOnceItHasGoneBackToThePool) {
-  BuildTeleportBoard();
-  RunUntilIdle();
-  Crush(4, 3);
-  game::Chip* entering = chip(4, 5);
-  ASSERT_NE(entering, nullptr);
-  for (int i = 0; i < 60 && entering->transform().localScale().x >= game::Chip::baseScale.x; ++i) frames(1);
-  ASSERT_LT(entering->transform().localScale().x, game::Chip::baseScale.x) << "the teleport never started";
+  game::Chip* entering = StartTeleportCarry();
+  ASSERT_NE(entering, nullptr) << "the teleport never started";
   const int colour = entering->id;
   engine::ObjectPool* pool = game::BoardPools::Get(game::BoardPools::kBlocks);
   const std::string templateName = pool->templateOf(entering->gameObject());

@@ -92,6 +92,17 @@ class BoardTest : public testing_support::EngineFixture {
     InstallBoard(50, board_test::FullBoard(cells));
     Build(50, [](game::MapBoardData& b) { b.teleport[4][5] = 1 + 4 + 12 * 3; });
   }
+  // On the teleport board at rest: crushes the teleport's target and steps until the chip above it
+  // shrinks on its way; that chip, or null when the carry never started.
+  game::Chip* StartTeleportCarry() {
+    BuildTeleportBoard();
+    RunUntilIdle();
+    Crush(4, 3);
+    game::Chip* entering = chip(4, 5);
+    if (!entering) return nullptr;
+    for (int i = 0; i < 60 && entering->transform().localScale().x >= game::Chip::baseScale.x; ++i) frames(1);
+    return entering->transform().localScale().x < game::Chip::baseScale.x ? entering : nullptr;
+  }
   void Build(int gid, const std::function<void(game::MapBoardData&)>& edit = {}) {
     auto level = std::make_shared<game::MapData>(gid);
     ASSERT_FALSE(level->listBoardData.empty()) << "level " << gid << " has no board";
