@@ -1,21 +1,28 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/anim/Ease.h"
+#include "engine/audio/SoundHandle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/board/BoardPosition.h"
 #include "game/gamedata/CollectBlockType.h"
 #include "game/level/GameFailResultReason.h"
 #include "game/level/VSTurn.h"
 
 namespace engine {
+class Camera;
+class Image;
 class Sprite;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -52,6 +59,25 @@ class GameMain : public engine::Component {
     }
   };
 
+  // One possible swap: the first cell, its right or upper neighbour, and what the swap is worth.
+  // Without a solution it is a swap of two pieces that combine.
+  struct Move {
+    int fromX = 0;
+    int fromY = 0;
+    int potencial = 0;
+    std::optional<Solution> solution;
+    int toX = 0;
+    int toY = 0;
+  };
+
+  // One cell move of a moving slot group.
+  struct FromToCoordinate {
+    int FromX = 0;
+    int FromY = 0;
+    int ToX = 0;
+    int ToY = 0;
+  };
+
   static constexpr int kCollectKinds = static_cast<int>(CollectBlockType::Max);
   static constexpr int kBoosterKinds = 5;
 
@@ -66,6 +92,10 @@ class GameMain : public engine::Component {
   static inline int DefaultSortingLayerID = 0;
   static inline int GameEffectSortingLayerID = 0;
 
+  std::vector<Solution> solutions;
+  engine::Ref<engine::Camera> UIGameCamera;      // the display's camera
+  engine::Ref<engine::Camera> GameEffectCamera;  // the camera effects fly in
+  engine::Ref<engine::Image> UIGameBG;           // the level background
   std::shared_ptr<engine::Sprite> SpriteFilledMilk;  // a milk-filled cell (road levels)
   bool doingStartCameraTween = false;
   int animate = 0;
@@ -109,31 +139,44 @@ class GameMain : public engine::Component {
   int curOreoMilkHeight = -1;
   bool canMakeOreoCracker = false;
   bool IsGettingItem = false;
+  int CreatedTokenCount = 0;
   bool outOfGame = false;
   int score = 0;
   int StarPoint = 0;
   bool PauseControl = false;
   VSTurn currentTurn = VSTurn::Player;
+  bool dirtyChangeTurn = false;
   int moveCount = 0;
   bool isRecvLevelFailBonus = false;
+  float TestValueRadius = 0;
+  float TestValueForce = 0;
+  bool isStarting = false;
   float movingSlotTime = 1;
+  engine::Ease movingSlotEase = engine::Ease::Linear;
   int throwingCollectItemCount = 0;
   int throwingIntervalCount = 0;
   float throwingIntervalTime = 0.2f;
   int magicalCrowHitCount = 0;
   float MoveRailAnimationDuration = 0.4f;
   float waitingTimeOfMoveBoard = 0.2f;
+  std::map<BoardPosition, BoardPosition> moveGeneratorPosition;
   float RoationBoardAnimationDuration = 0.5f;
   bool canBombCandyFactory = false;
   bool completeBombCandyFactory = true;
   bool canMakeChocolateJail = false;
   int chameleonColorChanged = 0;
+  engine::Vec3 CPUCursorOffset{25, -25, 0};
   int shuffleOrder = 0;
+  // Cells visited by the milk-road search, index x * MaxHeight + y.
+  std::array<bool, 81> isChecked{};
   bool isConnectedBrisella = false;
   bool isConnectedOnlyBrisella = false;
+  engine::SoundHandle endSound;
   int SpewingCandyFactoryCount = 0;
   std::array<int, 4> findBoxCombinationOffsetX = {-1, 1, 1, -1};
   std::array<int, 4> findBoxCombinationOffsetY = {1, -1, 1, -1};
+  // The move the hint chose, kept until the board changes.
+  std::optional<Move> bestMove;
   float showTextEffectBaseDelayTime = 0.9f;
 
   const char* typeName() const override { return "GameMain"; }
