@@ -4,19 +4,16 @@
 
 #include "server/CashServices.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace cash {
 
 class CashRouter;
+class HttpServer;
 class SessionHandlers;
 class TaskHandlers;
 class AdHandlers;
 class NoticeHandlers;
 
-// The cash server: HTTP on cpp-httplib in front of the router and the embedded store. Every application
+// The cash server: the event-driven HTTP layer in front of the router and the store. Every application
 // outcome is HTTP 200 with a JSON body, including bodies over the size cap and unknown paths.
 class CashServer {
  public:
@@ -25,17 +22,18 @@ class CashServer {
   CashServer(const CashServer&) = delete;
   CashServer& operator=(const CashServer&) = delete;
 
-  // Listens on a thread of its own (port 0 picks a free one); returns the port, or -1 when it cannot bind.
+  // Listens on threads of its own (port 0 picks a free one); returns the port, or -1 when it cannot bind.
   int start();
   // Listens on the calling thread until stop(); false when it cannot bind.
   bool run();
   void stop();
   int port() const { return port_; }
   CashServices& services() { return *services_; }
+  CashRouter& router() { return *router_; }
+  std::size_t connections() const;
 
  private:
   bool bind();
-  void installRoutes();
 
   std::unique_ptr<CashServices> services_;
   std::unique_ptr<CashRouter> router_;
@@ -43,10 +41,8 @@ class CashServer {
   std::unique_ptr<TaskHandlers> taskHandlers_;
   std::unique_ptr<AdHandlers> adHandlers_;
   std::unique_ptr<NoticeHandlers> noticeHandlers_;
-  std::unique_ptr<httplib::Server> http_;
-  std::thread thread_;
+  std::unique_ptr<HttpServer> http_;
   int port_ = -1;
-  int listenSocket_ = -1;
 };
 
 }  // namespace cash

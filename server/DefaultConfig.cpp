@@ -98,7 +98,12 @@ J DefaultConfig::make(const std::string& password, int port) {
                    {"sessionTtlSeconds", 3600},
                    {"moveEventsPerMinute", 60},
                    {"moveEventBurst", 20},
-                   {"threads", 8},
+                   {"threads", 64},
+                   {"ioThreads", 2},
+                   {"maxConnections", 10000},
+                   {"idleTimeoutSeconds", 60},
+                   {"headerTimeoutSeconds", 10},
+                   {"bodyTimeoutSeconds", 10},
                    {"maxLevel", 100000}}},
   };
 }

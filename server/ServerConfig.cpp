@@ -221,7 +221,12 @@ void readLimits(ServerConfig& c, const Json& doc) {
   c.limits.sessionTtlSeconds = small(l, "sessionTtlSeconds", "limits", 3600, 720, 30 * 86400);
   c.limits.moveEventsPerMinute = small(l, "moveEventsPerMinute", "limits", 60, 1, 1000000);
   c.limits.moveEventBurst = small(l, "moveEventBurst", "limits", 20, 1, 1000000);
-  c.limits.threads = small(l, "threads", "limits", 8, 1, 256);
+  c.limits.threads = small(l, "threads", "limits", 64, 1, 1024);
+  c.limits.ioThreads = small(l, "ioThreads", "limits", 2, 1, 64);
+  c.limits.maxConnections = small(l, "maxConnections", "limits", 10000, 1, 1000000);
+  c.limits.idleTimeoutSeconds = small(l, "idleTimeoutSeconds", "limits", 60, 1, 3600);
+  c.limits.headerTimeoutSeconds = small(l, "headerTimeoutSeconds", "limits", 10, 1, 600);
+  c.limits.bodyTimeoutSeconds = small(l, "bodyTimeoutSeconds", "limits", 10, 1, 600);
   c.limits.maxLevel = small(l, "maxLevel", "limits", 100000, 1, 100000000);
 }
 

@@ -59,7 +59,12 @@ struct Limits {
   int sessionTtlSeconds = 3600;
   int moveEventsPerMinute = 60;
   int moveEventBurst = 20;
-  int threads = 8;
+  int threads = 64;  // requests answered at once (idle connections hold none)
+  int ioThreads = 2;
+  int maxConnections = 10000;
+  int idleTimeoutSeconds = 60;
+  int headerTimeoutSeconds = 10;
+  int bodyTimeoutSeconds = 10;
   int maxLevel = 100000;
 };
 

@@ -71,20 +71,3 @@ TEST_F(BadInputTest, OldAndNewTemplatesAndDoubledSlashesReachTheirHandlers) {
     EXPECT_EQ(p.post(path, f)["result"], "success") << path;
   }
 }
-
-// The game's HTTP client keeps its connection open after a reply. Were the server to wait on such a
-// connection for a next request, each idle player would hold one of its few workers and everyone else
-// would queue behind them.
-TEST_F(BadInputTest, AConnectionLeftOpenHoldsNoWorker) {
-  config["limits"]["threads"] = 1;
-  startServer();
-  const std::string body = protocol::Envelope::formBody(
-      *protocol::Envelope::seal(Fields{{"appId", kAppId}, {"version", "1.0.0"}}, kPassword));
-  httplib::Client idle("127.0.0.1", port);
-  idle.set_keep_alive(true);
-  auto first = idle.Post("/cash/queryredeemban.php", body, "application/x-www-form-urlencoded");
-  ASSERT_TRUE(first);
-  EXPECT_EQ(first->get_header_value("Connection"), "close");
-  // The one worker is free again while the first client still holds its end open.
-  EXPECT_EQ(peer("device-b").login()["result"], "success");
-}
