@@ -59,6 +59,7 @@ class Client {
       auto r = post("login.php", Fields{{"appId", o_.appId}, {"deviceId", device_}, {"version", "1.0.0"}});
       if (ok(r) && r.contains("sid")) {
         sid_ = r["sid"].get<std::string>();
+        playerId_ = r.value("playerId", std::int64_t{0});
         return true;
       }
       // The library's listen backlog is small, so a burst of first connections may be dropped.
@@ -68,11 +69,17 @@ class Client {
   }
 
   const std::string& lastError() const { return lastError_; }
+  std::int64_t playerId() const { return playerId_; }
+  long movesAnswered() const { return movesAnswered_; }
 
   // One request of the mix; returns its kind and whether it succeeded.
   std::pair<const char*, bool> next(long n) {
     const int pick = static_cast<int>(n % 10);
-    if (pick <= 5) return {"event", event(2002)};
+    if (pick <= 5) {
+      bool answered = event(2002);
+      if (answered) ++movesAnswered_;
+      return {"event", answered};
+    }
     if (pick == 6) return {"event", event(1003)};
     if (pick <= 8) return {"heartbeat", ok(post("heartbeat.php", common()))};
     return {"getnoticelist", ok(post("/getnoticelist.php", common()))};
@@ -106,6 +113,8 @@ class Client {
   httplib::Client http_;
   std::string device_;
   std::optional<std::string> sid_;
+  std::int64_t playerId_ = 0;
+  long movesAnswered_ = 0;  // each one paid a point (see startLocal)
   std::string lastError_;
 };
 
@@ -181,6 +190,7 @@ int main(int argc, char** argv) {
 
   std::mutex mutex;
   std::map<std::string, Samples> byKind;
+  std::map<std::int64_t, long> answeredMoves;
   std::atomic<int> loginFailures{0};
   const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(o.seconds));
   const auto begin = Clock::now();
@@ -202,6 +212,7 @@ int main(int argc, char** argv) {
         if (!ok) ++mine[kind].failures;
       }
       std::lock_guard lock(mutex);
+      answeredMoves[client.playerId()] = client.movesAnswered();
       for (auto& [k, s] : mine) {
         auto& all = byKind[k];
         all.ms.insert(all.ms.end(), s.ms.begin(), s.ms.end());
@@ -225,11 +236,27 @@ int main(int argc, char** argv) {
                 static_cast<double>(s.ms.size()) / elapsed, percentile(s.ms, 0.5), percentile(s.ms, 0.9),
                 percentile(s.ms, 0.99), *std::max_element(s.ms.begin(), s.ms.end()), s.failures);
   }
+  int unbooked = 0;
   if (local) {
+    // Every answered move paid one point: each must be in the ledger, and the ledger must add up.
+    long booked = 0;
+    for (auto [playerId, answered] : answeredMoves) {
+      long rows = 0;
+      std::int64_t sum = 0;
+      for (const auto& row : local->services().store->ledger(playerId)) {
+        sum += row.delta;
+        if (row.reference.rfind("task:2002:", 0) == 0) ++rows;
+      }
+      booked += rows;
+      auto player = local->services().store->findPlayer(playerId);
+      if (rows != answered || !player || player->score != sum) ++unbooked;
+    }
+    std::printf("paying move events answered and booked: %ld, players whose ledger disagrees: %d\n", booked,
+                unbooked);
     local->stop();
     local.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }
-  return loginFailures.load() == 0 ? 0 : 1;
+  return loginFailures.load() == 0 && unbooked == 0 ? 0 : 1;
 }

@@ -31,21 +31,121 @@ PlayerRecord rowToPlayer(const SqliteStatement& q) {
 }
 }  // namespace
 
-SqliteCashStore::SqliteCashStore(const std::filesystem::path& file) : db_(std::make_unique<SqliteDatabase>(file)) {
+class SqliteCashStore::Reader {
+ public:
+  Reader(SqliteCashStore& store, std::unique_ptr<SqliteDatabase> db) : store_(store), db_(std::move(db)) {}
+  ~Reader() {
+    std::lock_guard lock(store_.readersMutex_);
+    store_.readers_.push_back(std::move(db_));
+  }
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+  SqliteDatabase& operator*() { return *db_; }
+
+ private:
+  SqliteCashStore& store_;
+  std::unique_ptr<SqliteDatabase> db_;
+};
+
+SqliteCashStore::SqliteCashStore(const std::filesystem::path& file)
+    : file_(file), db_(std::make_unique<SqliteDatabase>(file)) {
   SchemaMigrations::apply(*db_);
-  reader_ = std::make_unique<SqliteDatabase>(file);
+  writer_ = std::thread([this] { writerLoop(); });
 }
 
-SqliteCashStore::~SqliteCashStore() = default;
+SqliteCashStore::~SqliteCashStore() {
+  {
+    std::lock_guard lock(queueMutex_);
+    stopping_ = true;
+  }
+  queued_.notify_all();
+  writer_.join();
+}
 
-void SqliteCashStore::inTransaction(const std::function<void()>& work) {
-  db_->exec("BEGIN IMMEDIATE");
+SqliteCashStore::Reader SqliteCashStore::reader() {
+  {
+    std::lock_guard lock(readersMutex_);
+    if (!readers_.empty()) {
+      auto db = std::move(readers_.back());
+      readers_.pop_back();
+      return Reader(*this, std::move(db));
+    }
+  }
+  return Reader(*this, std::make_unique<SqliteDatabase>(file_));
+}
+
+void SqliteCashStore::write(const std::function<void(SqliteDatabase&)>& work) {
+  Job job{&work, nullptr, false};
+  std::unique_lock lock(queueMutex_);
+  if (stopping_) throw StoreError("the store is closing");
+  queue_.push_back(&job);
+  queued_.notify_one();
+  committed_.wait(lock, [&] { return job.done; });
+  if (job.error) std::rethrow_exception(job.error);
+}
+
+void SqliteCashStore::writerLoop() {
+  constexpr std::size_t kMaxBatch = 1000;
+  std::vector<Job*> batch;
+  for (;;) {
+    {
+      std::unique_lock lock(queueMutex_);
+      queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+      if (queue_.empty()) return;  // stopping, nothing left
+      while (!queue_.empty() && batch.size() < kMaxBatch) {
+        batch.push_back(queue_.front());
+        queue_.pop_front();
+      }
+    }
+    commitBatch(batch);
+    {
+      std::lock_guard lock(queueMutex_);
+      for (Job* j : batch) j->done = true;
+    }
+    committed_.notify_all();
+    batch.clear();
+  }
+}
+
+// One transaction, one sync: each job inside a savepoint of its own, so a job that fails takes back only
+// its own changes. When the commit itself fails, every job of the batch fails with it.
+void SqliteCashStore::commitBatch(std::vector<Job*>& batch) {
   try {
-    work();
-    db_->exec("COMMIT");
+    db_->prepare("BEGIN IMMEDIATE").run();
   } catch (...) {
-    db_->exec("ROLLBACK");
-    throw;
+    for (Job* j : batch) j->error = std::current_exception();
+    return;
+  }
+  for (Job* j : batch) {
+    try {
+      db_->prepare("SAVEPOINT job").run();
+    } catch (...) {
+      j->error = std::current_exception();
+      continue;
+    }
+    try {
+      (*j->work)(*db_);
+      db_->prepare("RELEASE job").run();
+    } catch (...) {
+      j->error = std::current_exception();
+      try {
+        db_->prepare("ROLLBACK TO job").run();
+        db_->prepare("RELEASE job").run();
+      } catch (...) {
+      }
+    }
+  }
+  try {
+    db_->prepare("COMMIT").run();
+  } catch (...) {
+    auto failed = std::current_exception();
+    try {
+      db_->prepare("ROLLBACK").run();
+    } catch (...) {
+    }
+    for (Job* j : batch) {
+      if (!j->error) j->error = failed;
+    }
   }
 }
 
@@ -63,23 +163,21 @@ std::optional<PlayerRecord> SqliteCashStore::playerByDevice(SqliteDatabase& db, 
 
 LoginResult SqliteCashStore::login(std::string_view deviceId, std::string_view appId, std::int64_t initScore,
                                    std::int64_t now) {
-  std::lock_guard lock(mutex_);
   LoginResult out;
-  inTransaction([&] {
-    if (auto p = playerByDevice(*db_, deviceId)) {
-      db_->prepare("UPDATE players SET last_login_at = ? WHERE id = ?").bind(1, now).bind(2, p->id).run();
+  write([&](SqliteDatabase& db) {
+    if (auto p = playerByDevice(db, deviceId)) {
+      db.prepare("UPDATE players SET last_login_at = ? WHERE id = ?").bind(1, now).bind(2, p->id).run();
       out.player = *p;
       return;
     }
-    db_->prepare(
-           "INSERT INTO players (device_id, app_id, init_score, created_at, last_login_at) VALUES (?, ?, ?, ?, ?)")
+    db.prepare("INSERT INTO players (device_id, app_id, init_score, created_at, last_login_at) VALUES (?, ?, ?, ?, ?)")
         .bind(1, deviceId)
         .bind(2, appId)
         .bind(3, initScore)
         .bind(4, now)
         .bind(5, now)
         .run();
-    SqlitePlayerTransaction tx(*db_, *playerById(*db_, db_->lastInsertId()), now);
+    SqlitePlayerTransaction tx(db, *playerById(db, db.lastInsertId()), now);
     if (initScore > 0) tx.changeScore(initScore, "init", "init");
     out.player = tx.player();
     out.firstLogin = true;
@@ -88,24 +186,23 @@ LoginResult SqliteCashStore::login(std::string_view deviceId, std::string_view a
 }
 
 std::optional<PlayerRecord> SqliteCashStore::findPlayer(std::int64_t playerId) {
-  std::lock_guard lock(readMutex_);
-  return playerById(*reader_, playerId);
+  auto r = reader();
+  return playerById(*r, playerId);
 }
 
 void SqliteCashStore::withPlayer(std::int64_t playerId, std::int64_t now,
                                  const std::function<void(PlayerTransaction&)>& work) {
-  std::lock_guard lock(mutex_);
-  inTransaction([&] {
-    auto p = playerById(*db_, playerId);
+  write([&](SqliteDatabase& db) {
+    auto p = playerById(db, playerId);
     if (!p) throw StoreError("no player " + std::to_string(playerId));
-    SqlitePlayerTransaction tx(*db_, std::move(*p), now);
+    SqlitePlayerTransaction tx(db, std::move(*p), now);
     work(tx);
   });
 }
 
 std::vector<LedgerEntry> SqliteCashStore::ledger(std::int64_t playerId) {
-  std::lock_guard lock(readMutex_);
-  auto q = reader_->prepare(
+  auto r = reader();
+  auto q = (*r).prepare(
       "SELECT delta, balance, reason, reference, msg_id, created_at FROM ledger WHERE player_id = ? ORDER BY id");
   q.bind(1, playerId);
   std::vector<LedgerEntry> out;

@@ -1,7 +1,12 @@
 #pragma once
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "server/CashStore.h"
 
@@ -9,9 +14,11 @@ namespace cash {
 
 class SqliteDatabase;
 
-// The embedded store: one SQLite file (WAL), its schema created and migrated when it opens.
-// Transactions run one at a time, so two changes of one player can never overwrite each other;
-// plain reads go through a second connection and do not wait for them.
+// The embedded store: one SQLite file (WAL, full sync), its schema created and migrated when it opens.
+// Changes go to one writer thread, which runs them one after another, so two changes of one player never
+// overwrite each other, and commits whatever queued up meanwhile as one transaction with one disk sync.
+// A caller returns only once the transaction holding its change is durable; a change that throws is
+// rolled back alone. Reads use connections of their own beside the writer.
 class SqliteCashStore : public CashStore {
  public:
   explicit SqliteCashStore(const std::filesystem::path& file);
@@ -25,14 +32,33 @@ class SqliteCashStore : public CashStore {
   std::vector<LedgerEntry> ledger(std::int64_t playerId) override;
 
  private:
+  struct Job {
+    const std::function<void(SqliteDatabase&)>* work;
+    std::exception_ptr error;
+    bool done = false;
+  };
+  class Reader;
+
   static std::optional<PlayerRecord> playerById(SqliteDatabase& db, std::int64_t id);
   static std::optional<PlayerRecord> playerByDevice(SqliteDatabase& db, std::string_view deviceId);
-  void inTransaction(const std::function<void()>& work);
+  // Runs work on the writer inside the next batch; returns once that batch is committed, rethrowing what work threw.
+  void write(const std::function<void(SqliteDatabase&)>& work);
+  void writerLoop();
+  void commitBatch(std::vector<Job*>& batch);
+  Reader reader();
 
-  std::mutex mutex_;
-  std::unique_ptr<SqliteDatabase> db_;
-  std::mutex readMutex_;
-  std::unique_ptr<SqliteDatabase> reader_;
+  const std::filesystem::path file_;
+  std::unique_ptr<SqliteDatabase> db_;  // the writer's own connection
+
+  std::mutex queueMutex_;
+  std::condition_variable queued_;
+  std::condition_variable committed_;
+  std::deque<Job*> queue_;
+  bool stopping_ = false;
+  std::thread writer_;
+
+  std::mutex readersMutex_;
+  std::vector<std::unique_ptr<SqliteDatabase>> readers_;
 };
 
 }  // namespace cash

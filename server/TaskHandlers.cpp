@@ -40,17 +40,23 @@ TaskHandlers::Json TaskHandlers::updateEvent(const CashRequest& r) { return task
 TaskHandlers::Json TaskHandlers::taskReply(const CashRequest& r, bool count, int targetType, int targetId,
                                            std::int64_t extra, std::int64_t finishCount) {
   const std::string day = s_.calendar.day(r.now);
-  Json reply = Reply::success();
+  std::vector<std::int64_t> paid;
+  PlayerRecord player;
+  std::vector<TaskState> states;
   s_.store->withPlayer(r.session->playerId, r.now, [&](PlayerTransaction& tx) {
-    std::vector<std::int64_t> paid;
+    paid.clear();
     if (count && targetType == kCounted) {
       if (targetId != kVideoCode || takeVideo(tx, day)) paid = s_.tasks.count(tx, targetId, extra, day);
     } else if (count && targetType == kLevel) {
       tx.raiseLevel(static_cast<int>(std::clamp<std::int64_t>(finishCount, 0, s_.config.limits.maxLevel)));
     }
-    Reply::addScore(reply, tx.player(), paid);
-    reply["taskList"] = TaskCatalogue::toJson(s_.tasks.states(tx, day));
+    player = tx.player();
+    states = s_.tasks.states(tx, day);
   });
+  // Built after the transaction, so the writer spends its time on changes only.
+  Json reply = Reply::success();
+  Reply::addScore(reply, player, paid);
+  reply["taskList"] = TaskCatalogue::toJson(states);
   s_.sessions.setTaskDay(r.session->sid, day);
   return reply;
 }
