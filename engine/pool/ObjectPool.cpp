@@ -13,10 +13,19 @@ namespace engine {
 
 namespace {
 
+// The hand-out hook reaches the pieces that are switched on once the copy is active.
 template <class Hook>
-void tell(GameObject* go, Hook&& hook) {
+void tellActive(GameObject* go, Hook&& hook) {
   for (Component* c : go->getComponentsInChildren<Component>())
     if (auto* p = dynamic_cast<Poolable*>(c); p && c->isActiveAndEnabled()) hook(*p);
+}
+
+// The return hook reaches every piece, switched off or not: a piece that was switched off while it
+// held something (a busy count, a lock) must still give it back.
+template <class Hook>
+void tellAll(GameObject* go, Hook&& hook) {
+  for (Component* c : go->getComponentsInChildren<Component>(true))
+    if (auto* p = dynamic_cast<Poolable*>(c)) hook(*p);
 }
 
 }  // namespace
@@ -94,7 +103,7 @@ GameObject* ObjectPool::handOut(const std::string& templateName, GameObject* par
   spawned_.push_back(std::move(copy));
   go->setActive(true);
   Ref<GameObject> alive(go);
-  tell(go, [&](Poolable& p) { p.onSpawned(*this); });
+  tellActive(go, [&](Poolable& p) { p.onSpawned(*this); });
   return alive.get();
 }
 
@@ -123,7 +132,7 @@ bool ObjectPool::despawn(GameObject* go) {
   }
   cancelTimer(go);
   Ref<GameObject> alive(go);
-  tell(go, [&](Poolable& p) { p.onDespawned(*this); });
+  tellAll(go, [&](Poolable& p) { p.onDespawned(*this); });
   // A hook may have handed it out again or destroyed it.
   it = std::find_if(spawned_.begin(), spawned_.end(), [&](const Copy& c) { return c.object.get() == go; });
   if (!alive || it == spawned_.end()) return false;

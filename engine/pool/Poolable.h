@@ -5,7 +5,8 @@ namespace engine {
 class ObjectPool;
 
 // Components of pooled objects implement this to hear when their object is handed out and taken back.
-// Both hooks reach the active components of the object and of the objects below it.
+// The hand-out hook reaches the active components of the object and of the objects below it; the
+// return hook reaches all of them, switched off ones too, so a piece returned while off still resets.
 class Poolable {
  public:
   virtual ~Poolable() = default;

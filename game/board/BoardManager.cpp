@@ -110,6 +110,8 @@ void BoardManager::StartBoard() {
 void BoardManager::CreateBoard() {
   RemoveBoard();
   if (!MapData::main || MapData::main->listBoardData.empty()) {
+    // The last level's board data went with it.
+    boardData = nullptr;
     engine::Log::error("board: there is no level to build a board from");
     return;
   }
@@ -140,6 +142,9 @@ void BoardManager::CreateBoard() {
   }
   if (MapData::main->GetRescueGingerManCount() > 0) GenerateRescueGingerMan();
   DrawTutorialOutlineEffect();
+  // The level's start paints the first board's first jelly; a later board's would never be painted,
+  // and input would wait for it for good.
+  if (CurrentMapIndex > 0 && Target() == GoalTarget::Jelly) GenerateJellyFirst();
   if (GameMain* gm = GameMain::main.get()) {
     gm->setEnabled(true);
     gm->EventCounter();
@@ -478,6 +483,8 @@ void BoardManager::StartEffectBrisellaGateFillMilk(bool isEnterGate) {
 
 void BoardManager::GenerateJelly() {
   Slot::isFirstJellyComplete = false;
+  ++Slot::firstJellyPass;
+  Slot::firstJellyRunning = 0;
   for (Slot* s : AllSlots()) s->GenerateJellyLayer();
 }
 
@@ -486,6 +493,11 @@ void BoardManager::GenerateJellyFirst() {
   if (engine::Camera* cam = engine::Camera::main()) cam->setDepth(1);
   for (Slot* s : AllSlots())
     if (boardData->jellyTile[s->x][s->y]) s->PaintJellyFirst();
+  // No first jelly on its way: nothing would ever mark the pass complete.
+  if (Slot::firstJellyRunning == 0) {
+    Slot::isFirstJellyComplete = true;
+    if (engine::Camera* cam = engine::Camera::main()) cam->setDepth(0);
+  }
 }
 
 void BoardManager::GenerateEmptyTile() {

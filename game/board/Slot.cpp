@@ -277,6 +277,17 @@ void Slot::PaintJellyFirst() {
 }
 
 engine::Routine Slot::PaintJellyFirstRoutine() {
+  // Input and the board's own turn wait for the pass: it is complete when the first jelly lands, and
+  // also when the routine is stopped before (the board rebuilt or switched off meanwhile).
+  struct CompleteOnExit {
+    unsigned pass;
+    explicit CompleteOnExit(unsigned p) : pass(p) { ++firstJellyRunning; }
+    ~CompleteOnExit() {
+      if (pass != firstJellyPass) return;
+      --firstJellyRunning;
+      isFirstJellyComplete = true;
+    }
+  } complete{firstJellyPass};
   co_await engine::seconds(1);
   SoundSFX::PlayCap(SFXIndex::JellyMake);
   if (engine::Camera* cam = engine::Camera::main()) cam->setDepth(1);
@@ -304,7 +315,6 @@ engine::Routine Slot::PaintJellyFirstRoutine() {
   SoundSFX::PlayCap(SFXIndex::JamDrop);
   if (JellyLayer) JellyLayer->gameObject()->setActive(true);
   if (engine::Camera* cam = engine::Camera::main()) cam->setDepth(0);
-  isFirstJellyComplete = true;
 }
 
 void Slot::ShowMilkLayer(bool show) {

@@ -28,6 +28,10 @@ class Slot : public engine::Component {
 
   static inline int jellyModeTileTestLogicIndex = 0;
   static inline bool isFirstJellyComplete = true;
+  // Counts the boards' first-jelly passes: a first-jelly routine of an older pass marks nothing.
+  static inline unsigned firstJellyPass = 0;
+  // First-jelly routines of the current pass still on their way.
+  static inline int firstJellyRunning = 0;
   static constexpr float kDefaultFillingMilkEffectTime = 1.017f;
 
   bool gravity = true;

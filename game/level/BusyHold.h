@@ -20,11 +20,13 @@ class BusyHold {
   // A claim still held when its holder goes is given back then.
   ~BusyHold() { Lower(); }
 
-  // Takes the claim unless it is held already; nothing without a level controller.
+  // Takes the claim unless it is held already for the current level start; nothing without a level
+  // controller.
   void Raise(Counter counter);
   // Gives the claim back; false when none was held.
   bool Lower();
-  bool held() const { return held_; }
+  // Held for the current level start of the current level controller.
+  bool held() const;
 
  private:
   engine::Ref<GameMain> owner_;

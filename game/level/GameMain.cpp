@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/pool/PoolRegistry.h"
@@ -41,7 +43,43 @@ void GameMain::MoveCount(int value) { moveCount = std::max(0, value); }
 
 void GameMain::ClearCounters() {
   animate = gravity = matching = rolling = 0;
+  // Any of the counters may be held through a BusyHold, and holds from before a level start are not
+  // given back after it: they all start again from 0.
+  throwingMoveEffectCount = throwingCollectItemCount = SpewingCandyFactoryCount = 0;
   resetEpoch_ = nextResetEpoch++;
+  busyFor_ = 0;
+  busyReported_ = false;
+}
+
+void GameMain::update() { WatchBusyCounters(engine::Time::deltaTime()); }
+
+std::string GameMain::BusyCountersText() const {
+  std::string out;
+  auto add = [&](const char* name, int value) {
+    if (value == 0) return;
+    if (!out.empty()) out += ", ";
+    out += std::string(name) + " " + std::to_string(value);
+  };
+  add("animate", animate);
+  add("matching", matching);
+  add("gravity", gravity);
+  add("rolling", rolling);
+  add("fillingMilkEffectCount", fillingMilkEffectCount);
+  add("throwingMoveEffectCount", throwingMoveEffectCount);
+  return out;
+}
+
+void GameMain::WatchBusyCounters(float dt) {
+  if (CanIWait()) {
+    busyFor_ = 0;
+    busyReported_ = false;
+    return;
+  }
+  busyFor_ += dt;
+  if (busyReported_ || busyFor_ < kBusyWatchdogSeconds) return;
+  busyReported_ = true;
+  engine::Log::error("level: the board has been busy for " + std::to_string(static_cast<int>(kBusyWatchdogSeconds)) +
+                     " s: " + BusyCountersText());
 }
 
 void GameMain::ResetBoard() {
@@ -50,6 +88,8 @@ void GameMain::ResetBoard() {
   gm->ClearCounters();
   gm->isTurnResultEnd = true;
   gm->eventCount = gm->lastMovementId = gm->swapEvent = 0;
+  // The dead-board check runs once the event count passes this, so both start again together.
+  gm->shuffleOrder = 0;
   gm->firstChipGeneration = true;
   gm->outOfGame = false;
   gm->fillingMilkEffectCount = 0;

@@ -89,6 +89,8 @@ class GameMain : public engine::Component {
   static constexpr float throwFlyingTime = 0.5f;
   static constexpr float CrowMovingTime = 0.583f;
   static constexpr float waitingTimeMovingBoardByOne = 0.4f;
+  // A board busy this long (game time) is reported once, with the counters that hold it.
+  static constexpr float kBusyWatchdogSeconds = 30;
   static inline int DefaultSortingLayerID = 0;
   static inline int GameEffectSortingLayerID = 0;
 
@@ -224,15 +226,20 @@ class GameMain : public engine::Component {
 
  protected:
   void awake() override;
+  void update() override;
   void onDestroy() override;
 
  private:
   engine::Routine waitPlayResult();
   void ClearCounters();
+  void WatchBusyCounters(float dt);
+  std::string BusyCountersText() const;
 
   int comboCount_ = 0;
   uint64_t resetEpoch_ = 0;
   int frameHook_ = 0;
+  float busyFor_ = 0;
+  bool busyReported_ = false;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // Named pools: hand-out and return hooks, placement, delayed returns, and what a return stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,29 @@ TEST_F(PoolTest, DelayedDespawnIsTimedByThePoolAndCancelledByAnEarlierReturn) {
   frames(20);
   EXPECT_TRUE(pool->isSpawned(d));
   EXPECT_FALSE(pool->despawn(GameObject::create("Stranger"), 1)) << "objects of no pool are refused";
+}
+
+TEST_F(PoolTest, ACopyReturnedWhileSwitchedOffStillHearsItsReturn) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject* copy)> switchOff;
+  };
+  const Case cases[] = {
+      {"its parent switched off", [](GameObject* copy) { copy->parent()->setActive(false); }},
+      {"itself switched off", [](GameObject* copy) { copy->setActive(false); }},
+      {"its piece disabled", [](GameObject* copy) { copy->getComponent<Piece>()->setEnabled(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* group = GameObject::create("Slots");
+    GameObject* chip = pool->spawn("EffSimpleR", group);
+    c.switchOff(chip);
+    journal.clear();
+    EXPECT_TRUE(pool->despawn(chip));
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "EffSimpleR: despawned from Blocks"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Sprite: despawned from Blocks"), journal.end());
+    destroyImmediate(group);
+  }
 }
 
 TEST_F(PoolTest, DespawnKillsTweensAndStopsRoutinesOfTheCopyAndItsChildren) {

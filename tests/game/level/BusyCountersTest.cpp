@@ -2,13 +2,17 @@
 // holds pieces take on them, Reset, and the start and end of a turn.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/board/BoardPools.h"
 #include "game/board/BoardTestSupport.h"
 #include "game/foundation/GlobalSetting.h"
 #include "game/level/BusyHold.h"
 #include "game/level/GameMain.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -127,6 +131,47 @@ TEST_F(CountersTest, ResetClearsTheLevelState) {
   game::MapData::main.reset();
 }
 
+TEST_F(CountersTest, AHoldLeftFromBeforeAResetIsTakenAfreshWhenRaisedAgain) {
+  game::BusyHold hold;
+  hold.Raise(&game::GameMain::gravity);
+  game::GameMain::Reset();
+  EXPECT_FALSE(hold.held()) << "a claim on the last level start no longer counts";
+  hold.Raise(&game::GameMain::gravity);
+  EXPECT_EQ(gm->gravity, 1) << "a piece that starts falling again holds the board";
+  hold.Lower();
+  EXPECT_EQ(gm->gravity, 0);
+}
+
+TEST_F(CountersTest, ABoardBusyForThirtySecondsIsReportedOnceWithItsCounters) {
+  testing_support::LogCapture log(engine::LogLevel::Error);
+  game::BusyHold stuck;
+  stuck.Raise(&game::GameMain::animate);
+  gm->matching = 2;
+  frames(50 * 29);
+  EXPECT_TRUE(log.lines.empty()) << "29 s busy is not yet reported";
+  frames(50 * 2);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("animate 1"), std::string::npos) << log.lines[0];
+  EXPECT_NE(log.lines[0].find("matching 2"), std::string::npos) << log.lines[0];
+  EXPECT_EQ(log.lines[0].find("gravity"), std::string::npos) << "only the counters that hold the board";
+  frames(50 * 40);
+  EXPECT_EQ(log.lines.size(), 1u) << "one report per busy stretch";
+  stuck.Lower();
+  gm->matching = 0;
+  frames(1);
+  gm->rolling = 1;
+  frames(50 * 31);
+  EXPECT_EQ(log.lines.size(), 2u) << "a new stretch is reported again";
+}
+
+TEST_F(CountersTest, ALaterBoardStartsItsDeadBoardCheckAfresh) {
+  gm->eventCount = 40;
+  gm->shuffleOrder = 40;
+  game::GameMain::ResetBoard();
+  EXPECT_EQ(gm->eventCount, 0);
+  EXPECT_EQ(gm->shuffleOrder, 0) << "else the new board is not checked until 40 events have passed";
+}
+
 TEST_F(CountersTest, EventAndMovementIdsCountUp) {
   gm->EventCounter();
   gm->EventCounter();
@@ -184,6 +229,66 @@ TEST_F(ChipHoldsTest, SettingIsMatchingTwiceChangesTheCounterOnce) {
   EXPECT_EQ(gm().matching, 1);
   c->HideChip(false);  // the pool return gives it back
   EXPECT_EQ(gm().matching, 0);
+}
+
+// A chip switched off before it goes back to the pool still gives back what it holds.
+TEST_F(ChipHoldsTest, AChipReturnedWhileSwitchedOffGivesBackItsHolds) {
+  InstallBoard(99, board_test::FullBoard());
+  Build(99);
+  RunUntilIdle();
+  game::Chip* c = chip(2, 2);
+  c->IsMatching(true);
+  c->ParentRemove();
+  c->transform().setPosition(c->transform().position() + engine::Vec3{0, 200, 0});
+  frames(1);
+  c->gameObject()->setActive(false);
+  game::BoardPools::Despawn(game::BoardPools::kBlocks, c->gameObject());
+  EXPECT_EQ(gm().matching, 0);
+}
+
+TEST_F(ChipHoldsTest, ALevelWithoutABoardLeavesNoBoardDataBehind) {
+  InstallBoard(99, board_test::FullBoard());
+  Build(99);
+  ASSERT_NE(board().boardData, nullptr);
+  game::MapData::main->listBoardData.clear();
+  testing_support::LogCapture log(engine::LogLevel::Error);
+  board().CreateBoard();
+  EXPECT_EQ(board().boardData, nullptr) << "the old board data went with its level";
+  EXPECT_TRUE(log.Contains("no level to build a board from"));
+}
+
+// The first jelly pass lets input and the board's own turn go on: it completes when no jelly is to
+// be painted, and when its routines are stopped on the way.
+TEST_F(ChipHoldsTest, TheFirstJellyPassAlwaysCompletes) {
+  struct Case {
+    const char* what;
+    std::string board;
+    std::function<void(game::BoardManager&)> midway;
+  };
+  const Case cases[] = {
+      {"no jelly tile at all", board_test::FullBoard(), nullptr},
+      {"the first jelly lands", board_test::FullBoard({{{3, 3}, "R:J"}}), nullptr},
+      {"the board switched off while its first jelly flies", board_test::FullBoard({{{3, 3}, "R:J"}}),
+       [](game::BoardManager& b) { b.slotGroup->setActive(false); }},
+      {"the board rebuilt while its first jelly flies", board_test::FullBoard({{{3, 3}, "R:J"}}),
+       [](game::BoardManager& b) {
+         b.StartBoard();
+         EXPECT_FALSE(game::Slot::isFirstJellyComplete) << "the new board waits for its own first jelly";
+         b.GenerateJellyFirst();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InstallBoard(98, c.board, "", game::GoalTarget::Jelly);
+    Build(98);  // the board's first frame paints the first jelly
+    if (c.midway) {
+      frames(60);
+      EXPECT_FALSE(game::Slot::isFirstJellyComplete) << "the jelly is still on its way";
+      c.midway(board());
+    }
+    frames(200);
+    EXPECT_TRUE(game::Slot::isFirstJellyComplete);
+  }
 }
 
 // The score belongs to the level: building a later sub-board keeps it, a level start clears it.
