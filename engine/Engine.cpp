@@ -43,6 +43,7 @@ Engine::Engine(const EngineOptions& options) : dataDir_(DataFolder::resolve(opti
   runtime_.addHook(Phase::Events, [] { Input::beginFrame(); });
   Sprites::clear();
   renderer_ = std::make_unique<Renderer>(runtime_);
+  renderer_->setDrawEnabled(options.drawEveryFrame);
   // After input (its events hook reads this frame's pointers), before anything that makes templates.
   ui_ = std::make_unique<UiModule>(runtime_);
   scenes_ = std::make_unique<SceneManager>(runtime_);

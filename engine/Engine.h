@@ -27,6 +27,9 @@ struct EngineOptions {
   std::filesystem::path dataDir;  // empty: the user's data folder
   std::vector<std::filesystem::path> assetRoots;
   int targetFrameRate = 30;
+  // False: only the frames a capture asks for are drawn (headless runs that nobody watches; the
+  // logic is the same either way, so a captured frame shows what drawing every frame would).
+  bool drawEveryFrame = true;
 };
 
 // Brings up the engine's services in order and takes them down in reverse.

@@ -2,19 +2,24 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/render/SdlPlatform.h"
+#include "engine/store/AtomicFile.h"
 #include "engine/store/DataFolder.h"
 #include "game/GameScenes.h"
 #include "game/ProgramOptions.h"
-#include "game/gamedata/MapData.h"
-#include "game/level/BoardPreviewScene.h"
+#include "game/tools/LevelLauncher.h"
+#include "game/tools/LevelRun.h"
+#include "game/tools/ScriptPlayer.h"
+#include "game/tools/ScriptReader.h"
 
 namespace {
 
@@ -44,23 +49,66 @@ bool usableDataDir(const std::filesystem::path& dir) {
   return true;
 }
 
-// The board preview would otherwise run on, showing nothing.
-bool levelHasBoard(int level) {
-  auto it = game::MapData::dicArrayServerMapData.find(level);
-  if (it == game::MapData::dicArrayServerMapData.end()) return false;
-  for (const auto& record : it->second)
-    if (record) return true;
-  return false;
+// A seed for a run that was given none; the run tells it, so it can be repeated.
+uint32_t freshSeed() {
+  return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-// "there is no level 41 (the level tables hold levels 1 to 40)"
-std::string noSuchLevel(int level) {
-  const auto& levels = game::MapData::dicServerGameData;
-  std::string text = "there is no level " + std::to_string(level);
-  if (levels.empty()) return text + " (the level tables hold no levels)";
-  const int first = levels.begin()->first, last = levels.rbegin()->first;
-  if (first == last) return text + " (the level tables hold only level " + std::to_string(first) + ")";
-  return text + " (the level tables hold levels " + std::to_string(first) + " to " + std::to_string(last) + ")";
+// Checked before the engine starts, so a mistake costs nothing.
+bool checkFolders(const game::ProgramOptions& opts, const std::filesystem::path& dataDir) {
+  if (!usableDataDir(dataDir)) {
+    std::fprintf(stderr, "sweetmatch: cannot write to the data folder %s; give --data-dir a folder you can write to\n",
+                 dataDir.c_str());
+    return false;
+  }
+  for (const auto& root : assetRoots(opts)) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) {
+      std::fprintf(stderr, "sweetmatch: there is no assets folder at %s; give --assets DIR\n", root.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+// --script FILE or --play bot: headless runs in a data folder of their own (unless --data-dir).
+int runPlayers(const game::ProgramOptions& opts) {
+  if (!checkFolders(opts, opts.dataDir.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(opts.dataDir)))
+    return 2;
+  game::LevelRun::Settings settings;
+  settings.assetRoots = assetRoots(opts);
+  settings.dataDir = opts.dataDir;
+  settings.setUp = [&opts](engine::Engine& eng, int level, std::string& error) {
+    return game::LevelLauncher::Start(eng, level, opts.levelFile, error);
+  };
+  std::string error;
+  if (!opts.play.empty()) {
+    std::fprintf(stderr, "sweetmatch: the bot needs the level's move search, which is not built yet\n");
+    return 2;
+  }
+  auto text = engine::AtomicFile::read(opts.script);
+  if (!text) {
+    std::fprintf(stderr, "sweetmatch: cannot read the script %s\n", opts.script.c_str());
+    return 2;
+  }
+  auto lines = game::ScriptReader::Read(*text, game::ScriptPlayer::Commands(), error);
+  if (!lines) {
+    std::fprintf(stderr, "sweetmatch: %s %s\n", opts.script.c_str(), error.c_str());
+    return 2;
+  }
+  const uint32_t seed = opts.seed.value_or(freshSeed());
+  if (!opts.seed) std::fprintf(stderr, "sweetmatch: playing with seed %u (--seed %u repeats the run)\n", seed, seed);
+  auto run = game::LevelRun::Start(settings, opts.level, seed, error);
+  if (!run) {
+    std::fprintf(stderr, "sweetmatch: %s\n", error.c_str());
+    return 2;
+  }
+  game::ScriptPlayer player(*run, std::cout);
+  if (!player.Run(*lines, error)) {
+    std::fprintf(stderr, "sweetmatch: %s %s\n", opts.script.c_str(), error.c_str());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -86,6 +134,7 @@ int main(int argc, char** argv) {
     }
     engine::Log::setLevel(level);
   }
+  if (opts.playerRun()) return runPlayers(opts);
   if (!opts.headless && !engine::SdlPlatform::displayAvailable()) {
     opts.headless = true;
     if (opts.frames == 0) opts.frames = kDefaultHeadlessFrames;
@@ -97,21 +146,12 @@ int main(int argc, char** argv) {
 
   engine::EngineOptions eo;
   eo.headless = opts.headless;
+  // Nobody sees a headless frame: only the one a screenshot asks for is drawn.
+  eo.drawEveryFrame = !opts.headless;
   eo.seed = opts.seed;
   eo.dataDir = engine::DataFolder::resolve(opts.dataDir);
-  if (!usableDataDir(eo.dataDir)) {
-    std::fprintf(stderr, "sweetmatch: cannot write to the data folder %s; give --data-dir a folder you can write to\n",
-                 eo.dataDir.c_str());
-    return 2;
-  }
   eo.assetRoots = assetRoots(opts);
-  for (const auto& root : eo.assetRoots) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(root, ec)) {
-      std::fprintf(stderr, "sweetmatch: there is no assets folder at %s; give --assets DIR\n", root.c_str());
-      return 2;
-    }
-  }
+  if (!checkFolders(opts, eo.dataDir)) return 2;
   engine::Engine eng(eo);
 
   if (!opts.headless) {
@@ -122,33 +162,24 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr, "sweetmatch: cannot open a window (%s); running headless\n", platform->error().c_str());
       engine::Application::setHeadless(true);
+      eng.renderer().setDrawEnabled(false);
       if (opts.frames == 0) opts.frames = kDefaultHeadlessFrames;
     }
   }
 
-  game::registerGameScenes(eng.scenes());
-  std::string first = opts.scene.empty() ? eng.scenes().sceneNameAt(0) : opts.scene;
   if (opts.level > 0) {
-    // Straight to one level's board, without the lobby (until level play has its own scene flow).
-    std::string levelError;
-    if (!game::BoardPreviewScene::LoadLevels(opts.levelFile, levelError)) {
-      std::fprintf(stderr, "sweetmatch: %s\n", levelError.c_str());
+    if (!game::LevelLauncher::Start(eng, opts.level, opts.levelFile, error)) {
+      std::fprintf(stderr, "sweetmatch: %s\n", error.c_str());
       return 2;
     }
-    if (!game::MapData::dicServerGameData.count(opts.level)) {
-      std::fprintf(stderr, "sweetmatch: %s\n", noSuchLevel(opts.level).c_str());
+  } else {
+    game::registerGameScenes(eng.scenes());
+    const std::string first = opts.scene.empty() ? eng.scenes().sceneNameAt(0) : opts.scene;
+    if (!eng.scenes().hasScene(first)) {
+      std::fprintf(stderr, "sweetmatch: no scene named '%s'\n", first.c_str());
       return 2;
     }
-    if (!levelHasBoard(opts.level)) {
-      std::fprintf(stderr, "sweetmatch: level %d has no board in the level tables\n", opts.level);
-      return 2;
-    }
-    game::BoardPreviewScene::Register(eng.scenes(), opts.level);
-    first = game::BoardPreviewScene::kSceneName;
-  }
-  if (!eng.scenes().hasScene(first)) {
-    std::fprintf(stderr, "sweetmatch: no scene named '%s'\n", first.c_str());
-    return 2;
+    eng.scenes().loadSceneAsync(first, engine::LoadSceneMode::Single);
   }
   if (engine::Application::isHeadless() && opts.frames == 0 && opts.screenshot.empty()) {
     // Nothing can end a headless run from outside, so it would never finish.
@@ -156,7 +187,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sweetmatch: headless without --frames, so running %llu frames.\n",
                  static_cast<unsigned long long>(opts.frames));
   }
-  eng.scenes().loadSceneAsync(first, engine::LoadSceneMode::Single);
   if (!opts.screenshot.empty()) {
     // The picture is of the last frame run; without --frames that is the first.
     if (opts.frames == 0) opts.frames = 1;

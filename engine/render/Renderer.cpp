@@ -73,6 +73,7 @@ void Renderer::drawFrame() {
   refreshScreen();
   bool capture = captureAt_ != 0 && Time::frameCount() >= captureAt_;
   if (!drawEnabled_ && !capture) return;
+  ++framesDrawn_;
   painter_->resetStats();
   painter_->clear(backdrop_);
   drawCameras();

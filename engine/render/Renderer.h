@@ -55,6 +55,8 @@ class Renderer {
 
   Color backdrop() const { return backdrop_; }
   void setBackdrop(const Color& c) { backdrop_ = c; }
+  // Frames drawn since the renderer started (captures included).
+  uint64_t framesDrawn() const { return framesDrawn_; }
   // Draw calls and triangles of the last frame.
   Painter::Stats lastFrameStats() const { return lastStats_; }
 
@@ -71,6 +73,7 @@ class Renderer {
   Color backdrop_ = Color::rgba8(0x2a, 0x1a, 0x3a);
   Painter::Stats lastStats_;
   bool drawEnabled_ = true;
+  uint64_t framesDrawn_ = 0;
   uint64_t captureAt_ = 0;
   std::filesystem::path captureFile_;
   std::optional<bool> captureResult_;

@@ -1,0 +1,92 @@
+#include "game/tools/LevelProbe.h"
+
+#include <algorithm>
+
+#include "game/board/BoardManager.h"
+#include "game/board/Slot.h"
+#include "game/cash/services/ViewContoller.h"
+#include "game/foundation/PopupManager.h"
+#include "game/gamedata/MapData.h"
+#include "game/level/GameMain.h"
+
+namespace game {
+
+namespace {
+
+GameMain* Main() { return GameMain::main.get(); }
+
+bool PopupOpen() {
+  PopupManager* popups = PopupManager::InstanceOrNull();
+  return popups && popups->CurrentPopup;
+}
+
+bool ViewOpen() {
+  ViewContoller* views = ViewContoller::instance();
+  return views && views->IsHaveOpenView();
+}
+
+// Every goal counter in flight has reached 0 (read without the goal check's side effect).
+bool GoalsMetInFlight(const GameMain& gm) {
+  return gm.isCollectMode && std::all_of(gm.countOfEachTargetCountPreValue.begin(),
+                                         gm.countOfEachTargetCountPreValue.end(), [](int c) { return c <= 0; });
+}
+
+}  // namespace
+
+bool LevelProbe::Ready() { return Main() && BoardManager::main && BoardManager::main->boardData; }
+
+bool LevelProbe::TakesInput() {
+  const GameMain* gm = Main();
+  if (!Ready()) return false;
+  return gm->isPlaying && !gm->PauseControl && gm->CanIWait() && !gm->isConnectedBrisella && !gm->isGameResult &&
+         gm->isTurnResultEnd && gm->moveCount != 0 && !GoalsMetInFlight(*gm) && !gm->canBombCandyFactory &&
+         !PopupOpen() && Slot::isFirstJellyComplete && !ViewOpen();
+}
+
+bool LevelProbe::Ended() { return Main() && Main()->isGameResult; }
+
+bool LevelProbe::Won() { return Ended() && Main()->failReason == GameFailResultReason::Clear; }
+
+std::string LevelProbe::Result() {
+  if (!Ended()) return "unfinished";
+  return Won() ? "win" : "loss";
+}
+
+std::string LevelProbe::FailReason() {
+  if (!Ended() || Won()) return "None";
+  switch (Main()->failReason) {
+    case GameFailResultReason::None: return "None";
+    case GameFailResultReason::Clear: return "Clear";
+    case GameFailResultReason::UserManualQuitButton: return "UserManualQuitButton";
+    case GameFailResultReason::ScoreNoStar: return "ScoreNoStar";
+    case GameFailResultReason::MissionFailed: return "MissionFailed";
+    case GameFailResultReason::NoMoreMoveCount: return "NoMoreMoveCount";
+    case GameFailResultReason::ShuffleLimit: return "ShuffleLimit";
+    case GameFailResultReason::NotMoveBlock: return "NotMoveBlock";
+    case GameFailResultReason::Other: return "Other";
+  }
+  return "Other";
+}
+
+int LevelProbe::MovesLeft() { return Main() ? Main()->moveCount : 0; }
+
+// Bought moves would count as unused; nothing buys moves in a scripted or bot run.
+int LevelProbe::MovesUsed() {
+  if (!Main() || !MapData::main) return 0;
+  return std::max(0, MapData::main->moveCount - Main()->moveCount);
+}
+
+int LevelProbe::GoalsLeft() {
+  if (!Main()) return 0;
+  int left = 0;
+  for (int c : Main()->countOfEachTargetCount) left += std::max(c, 0);
+  return left;
+}
+
+int LevelProbe::Score() { return Main() ? Main()->Score() : 0; }
+
+int LevelProbe::Stars() { return Main() ? Main()->StarPoint : 0; }
+
+int LevelProbe::Shuffles() { return Main() ? Main()->shuffleOccurredCount : 0; }
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/tools/ScriptCommandTable.h"
+
+namespace game {
+
+ScriptCommandTable& ScriptCommandTable::Add(Command command) {
+  commands_.push_back(std::move(command));
+  return *this;
+}
+
+const ScriptCommandTable::Command* ScriptCommandTable::Find(std::string_view word) const {
+  for (const Command& c : commands_)
+    if (c.word == word) return &c;
+  return nullptr;
+}
+
+std::string ScriptCommandTable::Usage(const Command& command) {
+  std::string text = command.word;
+  for (const Arg& a : command.args) {
+    text += " ";
+    if (a.choices.empty()) {
+      text += a.name;
+      continue;
+    }
+    for (size_t i = 0; i < a.choices.size(); ++i) text += (i ? "|" : "") + a.choices[i];
+  }
+  return text;
+}
+
+}  // namespace game
