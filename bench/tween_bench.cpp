@@ -1,4 +1,5 @@
-// Cost of the tween step: many tweens (or sequences of them) running at once, one frame per iteration.
+// Cost of the tween step: many tweens (or sequences of them) running at once, one frame per iteration,
+// with drawing off so the frame is the tweens' logic (frame_loop_bench measures drawing apart).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@ engine::EngineOptions options() {
   o.seed = 1;
   o.dataDir = std::filesystem::temp_directory_path() / "sweetmatch-bench";
   o.targetFrameRate = 50;
+  o.drawEveryFrame = false;
   return o;
 }
 
