@@ -1,10 +1,16 @@
 // Cost of the board: one headless frame while a full board refills (every cell crushed, then the
 // cascade of falls, slides and generators until quiet), and one match analysis over the whole board.
+// A cascade with specials going off is timed frame by frame, since one heavy frame is a visible hitch
+// however cheap the average: the heaviest frame and the percentiles, of the first cascade of a level
+// and of later ones, logic with drawing off; the drawing of a mid-cascade frame is measured apart.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "game/board/BoardManager.h"
@@ -33,8 +39,8 @@ struct BoardRig {
     o.dataDir = std::filesystem::temp_directory_path() / "sweetmatch-board-bench";
     o.targetFrameRate = 50;
     o.assetRoots = {AssetsBesideTheProgram()};
+    o.drawEveryFrame = false;  // the logic; drawing is measured apart
     engine = std::make_unique<engine::Engine>(o);
-    engine->renderer().setDrawEnabled(false);
     game::PacketGameLevelData header;
     header.gid = 1;
     header.map_count = 1;
@@ -61,6 +67,26 @@ struct BoardRig {
   void Settle() {
     for (int quiet = 0, n = 0; quiet < 5 && n < 2000; ++n) {
       engine->frame();
+      quiet = Idle() ? quiet + 1 : 0;
+    }
+  }
+  // Line bombs, a bomb and a rainbow bomb on the middle column, then that column crushed: the
+  // specials go off and the board cascades.
+  void CrushColumnWithSpecials() {
+    auto& bm = *game::BoardManager::main;
+    bm.AddPowerup(4, 1, game::Powerup::ColorHBomb, -1);
+    bm.AddPowerup(4, 3, game::Powerup::ColorVBomb, -1);
+    bm.AddPowerup(4, 5, game::Powerup::SimpleBomb, -1);
+    bm.AddPowerup(4, 7, game::Powerup::RainbowBomb, -1);
+    for (int y = 0; y < 9; ++y)
+      bm.SlotCrush(4, y, false, game::ScoreType::Match3, true, 0, -1, game::Side::Null, false, -1);
+  }
+  // Runs the cascade until the board is quiet, adding each frame's cost in microseconds.
+  void TimeCascade(std::vector<double>& frameMicros) {
+    for (int quiet = 0, n = 0; quiet < 5 && n < 2000; ++n) {
+      const auto start = std::chrono::steady_clock::now();
+      engine->frame();
+      frameMicros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
       quiet = Idle() ? quiet + 1 : 0;
     }
   }
@@ -110,6 +136,69 @@ void BM_MatchAnalysisWholeBoard(benchmark::State& state) {
   state.counters["matches"] = matches;
 }
 BENCHMARK(BM_MatchAnalysisWholeBoard)->Unit(benchmark::kMicrosecond);
+
+// Max, mean and percentiles of frame costs as counters.
+void ReportFrames(benchmark::State& state, std::vector<double> micros) {
+  if (micros.empty()) return;
+  std::sort(micros.begin(), micros.end());
+  auto at = [&](double q) { return micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))]; };
+  double sum = 0;
+  for (double m : micros) sum += m;
+  state.counters["frames"] = static_cast<double>(micros.size());
+  state.counters["mean_us"] = sum / static_cast<double>(micros.size());
+  state.counters["p50_us"] = at(0.5);
+  state.counters["p90_us"] = at(0.9);
+  state.counters["p99_us"] = at(0.99);
+  state.counters["max_us"] = micros.back();
+}
+
+// The first cascade of a freshly started level, where pools and caches are still cold.
+void BM_FirstCascadeWithSpecials(benchmark::State& state) {
+  std::vector<double> micros, heaviest;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      BoardRig rig;
+      rig.CrushColumnWithSpecials();
+      std::vector<double> one;
+      state.ResumeTiming();
+      rig.TimeCascade(one);
+      state.PauseTiming();
+      heaviest.push_back(*std::max_element(one.begin(), one.end()));
+      micros.insert(micros.end(), one.begin(), one.end());
+    }
+    state.ResumeTiming();
+  }
+  ReportFrames(state, micros);
+  std::sort(heaviest.begin(), heaviest.end());
+  state.counters["heaviest_median_us"] = heaviest[heaviest.size() / 2];
+}
+BENCHMARK(BM_FirstCascadeWithSpecials)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// Later cascades of the same level: one cascade per iteration.
+void BM_CascadeWithSpecials(benchmark::State& state) {
+  BoardRig rig;
+  rig.CrushColumnWithSpecials();
+  rig.Settle();
+  std::vector<double> micros;
+  for (auto _ : state) {
+    rig.CrushColumnWithSpecials();
+    rig.TimeCascade(micros);
+  }
+  ReportFrames(state, micros);
+}
+BENCHMARK(BM_CascadeWithSpecials)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// Drawing one frame of a board mid-cascade, apart from the logic.
+void BM_CascadeFrameDraw(benchmark::State& state) {
+  BoardRig rig;
+  rig.CrushColumnWithSpecials();
+  for (int i = 0; i < 6; ++i) rig.engine->frame();
+  rig.engine->renderer().setDrawEnabled(true);
+  for (auto _ : state) rig.engine->renderer().drawFrame();
+  state.counters["drawCalls"] = static_cast<double>(rig.engine->renderer().lastFrameStats().drawCalls);
+}
+BENCHMARK(BM_CascadeFrameDraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

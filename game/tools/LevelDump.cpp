@@ -5,7 +5,6 @@
 #include <typeindex>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/board/BlockInterface.h"
@@ -14,7 +13,6 @@
 #include "game/board/Slot.h"
 #include "game/board/SlotForChip.h"
 #include "game/foundation/PopupManager.h"
-#include "game/foundation/ReferenceCanvas.h"
 #include "game/gamedata/MapData.h"
 #include "game/level/GameMain.h"
 #include "game/tools/LevelProbe.h"
@@ -51,19 +49,10 @@ bool IsSpecial(ChipType t) {
 // A tenth of a pixel is finer than any tap; rounding keeps the text free of float noise.
 double Tenth(float v) { return std::round(static_cast<double>(v) * 10) / 10; }
 
-Json CellCentre(BoardManager& board, int x, int y) {
-  const engine::Camera* camera = engine::Camera::main();
-  if (!camera) return nullptr;
-  const engine::Vec3 screen = camera->worldToScreenPoint(board.GetSlotPosition(x, y));
-  const engine::Vec2 ref = ReferenceCanvas::FromScreen({screen.x, screen.y});
-  return Json::array({Tenth(ref.x), Tenth(ref.y)});
-}
-
-// The chip has landed in its holder and is not falling.
-bool Resting(const Chip& chip) {
-  const SlotForChip* holder = chip.parentSlot.get();
-  if (!holder || chip.HoldsGravity()) return false;
-  return (chip.transform().position() - holder->transform().position()).sqrLength() < 0.01f;
+Json CellCentre(int x, int y) {
+  const std::optional<engine::Vec2> ref = LevelProbe::CellCentre(x, y);
+  if (!ref) return nullptr;
+  return Json::array({Tenth(ref->x), Tenth(ref->y)});
 }
 
 Json Layers(const Slot& slot) {
@@ -79,14 +68,14 @@ Json Cell(BoardManager& board, int x, int y) {
   Json cell;
   cell["x"] = x;
   cell["y"] = y;
-  cell["px"] = CellCentre(board, x, y);
+  cell["px"] = CellCentre(x, y);
   const Slot* slot = board.GetSlot(x, y);
   cell["slot"] = slot != nullptr;
   const Chip* chip = slot ? slot->GetChip() : nullptr;
   cell["kind"] = chip ? Json(EnumText(chip->chipType)) : Json(nullptr);
   cell["colour"] = chip ? chip->id : -1;
   cell["special"] = chip && IsSpecial(chip->chipType) ? Json(EnumText(chip->chipType)) : Json(nullptr);
-  cell["resting"] = chip ? Resting(*chip) : false;
+  cell["resting"] = chip ? LevelProbe::Resting(*chip) : false;
   Json blockers = Json::array();
   if (slot && slot->GetBlock()) blockers.push_back(MapData::GetBlockJsonFormat(slot->GetBlock()->blockType));
   cell["blockers"] = blockers;

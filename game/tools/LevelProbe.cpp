@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/board/BlockInterface.h"
 #include "game/board/BoardManager.h"
+#include "game/board/Chip.h"
+#include "game/board/SlotForChip.h"
+#include "game/foundation/ReferenceCanvas.h"
 #include "game/board/Slot.h"
 #include "game/cash/services/ViewContoller.h"
 #include "game/foundation/PopupManager.h"
@@ -29,6 +35,12 @@ bool ViewOpen() {
 bool GoalsMetInFlight(const GameMain& gm) {
   return gm.isCollectMode && std::all_of(gm.countOfEachTargetCountPreValue.begin(),
                                          gm.countOfEachTargetCountPreValue.end(), [](int c) { return c <= 0; });
+}
+
+// A blocker standing on a cell in place of its chip (a jail holds its chip inside).
+bool HoldsNoChip(const Slot& slot) {
+  const BlockInterface* block = slot.GetBlock();
+  return block && !MapData::IsBlockTypeIncludingChip(block->blockType);
 }
 
 }  // namespace
@@ -88,5 +100,43 @@ int LevelProbe::Score() { return Main() ? Main()->Score() : 0; }
 int LevelProbe::Stars() { return Main() ? Main()->StarPoint : 0; }
 
 int LevelProbe::Shuffles() { return Main() ? Main()->shuffleOccurredCount : 0; }
+
+
+std::optional<engine::Vec2> LevelProbe::CellCentre(int x, int y) {
+  BoardManager* board = BoardManager::main.get();
+  const engine::Camera* camera = engine::Camera::main();
+  if (!board || !camera) return std::nullopt;
+  const engine::Vec3 screen = camera->worldToScreenPoint(board->GetSlotPosition(x, y));
+  return ReferenceCanvas::FromScreen({screen.x, screen.y});
+}
+
+bool LevelProbe::Resting(const Chip& chip) {
+  const SlotForChip* holder = chip.parentSlot.get();
+  if (!holder || chip.HoldsGravity()) return false;
+  return (chip.transform().position() - holder->transform().position()).sqrLength() < 0.01f;
+}
+
+std::string LevelProbe::QuietBoardFault() {
+  const GameMain* gm = Main();
+  if (!gm || !BoardManager::main) return {};
+  const std::pair<const char*, int> counters[] = {{"animate", gm->animate},
+                                                  {"matching", gm->matching},
+                                                  {"gravity", gm->gravity},
+                                                  {"rolling", gm->rolling},
+                                                  {"fillingMilkEffectCount", gm->fillingMilkEffectCount},
+                                                  {"throwingMoveEffectCount", gm->throwingMoveEffectCount},
+                                                  {"throwingCollectItemCount", gm->throwingCollectItemCount},
+                                                  {"SpewingCandyFactoryCount", gm->SpewingCandyFactoryCount}};
+  for (const auto& [name, value] : counters)
+    if (value != 0) return std::string(name) + " is " + std::to_string(value);
+  for (const Slot* slot : BoardManager::main->AllSlots()) {
+    if (HoldsNoChip(*slot)) continue;
+    const Chip* chip = slot->GetChip();
+    const std::string cell = "(" + std::to_string(slot->x) + ", " + std::to_string(slot->y) + ")";
+    if (!chip) return "cell " + cell + " holds no chip";
+    if (!Resting(*chip)) return "the chip of cell " + cell + " is not resting on its slot";
+  }
+  return {};
+}
 
 }  // namespace game

@@ -1,8 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
+
+#include "engine/core/Math.h"
 
 namespace game {
 
+class Chip;
 class GameMain;
 
 // What the scripted player and the bot read of the level being played. It only reads: a probe
@@ -28,6 +32,14 @@ class LevelProbe {
   static int Score();
   static int Stars();
   static int Shuffles();
+
+  // Where a board cell's centre is on the reference canvas (none without a board or camera).
+  static std::optional<engine::Vec2> CellCentre(int x, int y);
+  // The chip sits on its holder and is not falling.
+  static bool Resting(const Chip& chip);
+  // Empty when the quiet board keeps the contract: every busy counter at 0, and every cell that can
+  // hold a chip holds one resting on its slot; else what is wrong.
+  static std::string QuietBoardFault();
 };
 
 }  // namespace game
