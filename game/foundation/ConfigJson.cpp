@@ -6,11 +6,16 @@
 namespace game {
 
 namespace {
-int part(const std::string& text) {
+// A part above its largest value would overflow the version number; like a part that is not a number
+// (or is negative) it reads as 0.
+int part(const std::string& text, int largest) {
   int v = 0;
   auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  return ec == std::errc{} && p == text.data() + text.size() ? v : 0;
+  return ec == std::errc{} && p == text.data() + text.size() && v >= 0 && v <= largest ? v : 0;
 }
+// major * 100000 + minor * 100 + patch stays within int with these.
+constexpr int kLargestMajor = 21000;
+constexpr int kLargestMinorOrPatch = 99999;
 }  // namespace
 
 void ConfigJson::DeriveFromVersion() {
@@ -22,9 +27,9 @@ void ConfigJson::DeriveFromVersion() {
     if (dot == std::string::npos) break;
     start = dot + 1;
   }
-  int major = part(parts[0]);
-  int minor = parts.size() > 1 ? part(parts[1]) : 0;
-  int patch = parts.size() > 2 ? part(parts[2]) : 0;
+  int major = part(parts[0], kLargestMajor);
+  int minor = parts.size() > 1 ? part(parts[1], kLargestMinorOrPatch) : 0;
+  int patch = parts.size() > 2 ? part(parts[2], kLargestMinorOrPatch) : 0;
   AppVersionNumber = major * 100000 + minor * 100 + patch;
   AppContentVersion = std::to_string(major) + "." + std::to_string(minor);
   AppVersionCode = major * 100000;

@@ -10,7 +10,7 @@ struct ConfigJson {
   int AppVersionCode = 0;
   int AppVersionNumber = 100000;
 
-  // Fills the derived fields from AppVersion; a missing or non-numeric part reads as 0.
+  // Fills the derived fields from AppVersion; a missing, non-numeric, negative or oversized part reads as 0.
   void DeriveFromVersion();
 };
 

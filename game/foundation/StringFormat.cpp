@@ -11,21 +11,34 @@
 namespace game {
 
 namespace {
+// Widths and zero counts beyond this come from a broken text, not a layout; they would ask for gigabytes.
+constexpr long kMaxPad = 1000;
+// Decimals beyond this likewise: a double has no more to show.
+constexpr int kMaxDecimals = 99;
+
+// What a value that is no number shows, in every format.
+std::string nonFinite(double v) { return std::isnan(v) ? "NaN" : v < 0 ? "-Infinity" : "Infinity"; }
+
+// Whole numbers in this range convert to 64 bits exactly (2^63 itself does not).
+bool fitsInt64(double v) { return v > -9223372036854775808.0 && v < 9223372036854775808.0; }
+
 std::string shortest(double v) {
+  if (!std::isfinite(v)) return nonFinite(v);
   // Like the default number text: up to 15 significant digits, no trailing zeros.
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.15g", v);
   return buf;
 }
 
+// Every digit of the value (1e300 has 301 before the point), at most kMaxDecimals after it.
 std::string fixed(double v, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  return buf;
+  if (!std::isfinite(v)) return nonFinite(v);
+  decimals = std::clamp(decimals, 0, kMaxDecimals);
+  std::string out(400 + static_cast<size_t>(decimals), '\0');
+  int n = std::snprintf(out.data(), out.size(), "%.*f", decimals, v);
+  out.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  return out;
 }
-
-// Widths and zero counts beyond this come from a broken text, not a layout; they would ask for gigabytes.
-constexpr long kMaxPad = 1000;
 
 // Zero-padded to width digits (at most kMaxPad), the sign in front of the zeros ("-05").
 std::string zeroPadded(long long n, int width) {
@@ -56,13 +69,36 @@ bool wholeNumber(const std::string& text, long& out) {
   return end != text.c_str() && *end == '\0';
 }
 
+// A decimal count read from a format ("F2", "N400"): a missing one is -1, a huge one is capped.
+int decimalsOf(const std::string& spec) {
+  if (spec.size() < 2) return -1;
+  long n = -1;
+  if (!wholeNumber(spec.substr(1), n) || n < 0) return -1;
+  return static_cast<int>(std::min<long>(n, kMaxDecimals));
+}
+
+// Away from zero at .5, with group separators in the whole part.
 std::string grouped(double v, int decimals) {
-  double r = std::round(v * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
-  std::string whole = Utils::GetCurrencyNumberString(static_cast<int64_t>(std::trunc(r)));
-  if (r < 0 && whole[0] != '-') whole = "-" + whole;
+  if (!std::isfinite(v)) return nonFinite(v);
+  decimals = std::clamp(decimals, 0, kMaxDecimals);
+  const double scale = std::pow(10.0, decimals);
+  double r = std::round(v * scale) / scale;
+  // Too large to scale: such a value has no fraction to round anyway.
+  if (!std::isfinite(r)) r = v;
+  std::string whole = Utils::GetCurrencyNumberString(std::trunc(std::fabs(r)));
+  if (r < 0) whole = "-" + whole;
   if (decimals <= 0) return whole;
   std::string f = fixed(std::fabs(r), decimals);
-  return whole + f.substr(f.find('.'));
+  size_t dot = f.find('.');
+  return dot == std::string::npos ? whole : whole + f.substr(dot);
+}
+
+// A whole number for the zero-padded formats; a double beyond 64 bits shows all its digits unpadded.
+std::string padded(const StringFormat::Arg& arg, int width) {
+  if (auto* n = std::get_if<int64_t>(&arg)) return zeroPadded(*n, width);
+  double v = std::get<double>(arg);
+  if (!fitsInt64(std::round(v))) return fixed(v, 0);
+  return zeroPadded(std::llround(v), width);
 }
 }  // namespace
 
@@ -80,23 +116,24 @@ std::string StringFormat::FormatOne(const Arg& arg, const std::string& spec) {
   double v = isInt ? static_cast<double>(std::get<int64_t>(arg)) : std::get<double>(arg);
   if (spec.empty()) return isInt ? std::to_string(std::get<int64_t>(arg)) : shortest(v);
   char kind = spec[0];
-  int digits = spec.size() > 1 ? std::atoi(spec.c_str() + 1) : -1;
+  int digits = decimalsOf(spec);
   if (kind == 'F' || kind == 'f') return fixed(v, digits < 0 ? 2 : digits);
   if (kind == 'N' || kind == 'n') return grouped(v, digits < 0 ? 2 : digits);
   if (kind == 'D' || kind == 'd') {
-    long long n = static_cast<long long>(isInt ? std::get<int64_t>(arg) : std::llround(v));
-    return zeroPadded(n, digits < 0 ? 1 : digits);
+    // The zero count is a width, capped as widths are.
+    long width = 1;
+    if (spec.size() > 1 && (!wholeNumber(spec.substr(1), width) || width < 0)) width = 1;
+    return padded(arg, static_cast<int>(std::min(width, kMaxPad)));
   }
   if (spec == "#,0" || spec == "#,##0") return grouped(v, 0);
   if (spec.find_first_not_of('0') == std::string::npos) {
     // "000": at least that many digits.
-    long long n = isInt ? static_cast<long long>(std::get<int64_t>(arg)) : static_cast<long long>(std::llround(v));
-    return zeroPadded(n, static_cast<int>(spec.size()));
+    return padded(arg, static_cast<int>(std::min<size_t>(spec.size(), kMaxPad)));
   }
   size_t dot = spec.find('.');
   if (dot != std::string::npos && spec.find_first_not_of("0#.") == std::string::npos) {
     // "0.00" fixed; "0.##" at most that many decimals.
-    int decimals = static_cast<int>(spec.size() - dot - 1);
+    int decimals = static_cast<int>(std::min<size_t>(spec.size() - dot - 1, kMaxDecimals));
     std::string out = fixed(v, decimals);
     if (spec.find('#', dot) != std::string::npos) {
       while (out.back() == '0') out.pop_back();

@@ -1,5 +1,6 @@
 #include "game/foundation/Utils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -92,8 +93,9 @@ int Utils::GetRescueGingerManSizeHeight(RescueGingerManSize size) {
   return i >= 1 && i <= 8 ? kGingerHeight[i] : 0;
 }
 
-std::string Utils::GetCurrencyNumberString(int64_t number) {
-  std::string digits = std::to_string(number < 0 ? -number : number);
+namespace {
+// "1234567" as "1,234,567".
+std::string groupDigits(const std::string& digits) {
   std::string out;
   int count = 0;
   for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
@@ -101,15 +103,33 @@ std::string Utils::GetCurrencyNumberString(int64_t number) {
     out.insert(out.begin(), *it);
     ++count;
   }
+  return out;
+}
+}  // namespace
+
+std::string Utils::GetCurrencyNumberString(int64_t number) {
+  // The magnitude in unsigned arithmetic: the 64-bit minimum has no positive twin.
+  const uint64_t magnitude = number < 0 ? 0ULL - static_cast<uint64_t>(number) : static_cast<uint64_t>(number);
+  std::string out = groupDigits(std::to_string(magnitude));
   return number < 0 ? "-" + out : out;
 }
 
 std::string Utils::GetCurrencyNumberString(double number) {
+  // What is no number shows as none.
+  if (!std::isfinite(number)) return "0";
   // Away from zero at .5, as the number format does.
-  return GetCurrencyNumberString(static_cast<int64_t>(std::round(number)));
+  const double rounded = std::round(number);
+  if (rounded > -9223372036854775808.0 && rounded < 9223372036854775808.0)
+    return GetCurrencyNumberString(static_cast<int64_t>(rounded));
+  // Beyond 64 bits a double is a whole number already; every digit of it is shown.
+  char digits[400];
+  std::snprintf(digits, sizeof digits, "%.0f", std::fabs(rounded));
+  return (rounded < 0 ? "-" : "") + groupDigits(digits);
 }
 
 std::string Utils::GetTimeFormat(int64_t seconds) {
+  // A time already past shows as none left.
+  seconds = std::max<int64_t>(seconds, 0);
   char buf[48];
   if (seconds < 3600) {
     std::snprintf(buf, sizeof buf, "%02lld:%02lld", static_cast<long long>(seconds / 60),

@@ -41,10 +41,11 @@ class Utils {
   static int GetRescueGingerManSizeWidth(RescueGingerManSize size);
   static int GetRescueGingerManSizeHeight(RescueGingerManSize size);
 
-  // Group separators of the device culture (English: commas); doubles rounded to whole numbers.
+  // Group separators of the device culture (English: commas); doubles rounded to whole numbers, "0" for
+  // what is no number.
   static std::string GetCurrencyNumberString(int64_t number);
   static std::string GetCurrencyNumberString(double number);
-  // mm:ss below an hour, HH:mm:ss below a day, then {d}d:HH:mm:ss.
+  // mm:ss below an hour, HH:mm:ss below a day, then {d}d:HH:mm:ss; a negative time shows as 00:00.
   static std::string GetTimeFormat(int64_t seconds);
 
   // Whole seconds since the Unix epoch, UTC, 64-bit.

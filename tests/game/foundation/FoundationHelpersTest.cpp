@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -106,11 +109,18 @@ TEST(UtilsTest, FormatsTimesNumbersAndTexts) {
     const char* text;
   };
   for (auto c : {TimeCase{59, "00:59"}, TimeCase{3599, "59:59"}, TimeCase{3600, "01:00:00"},
-                 TimeCase{86399, "23:59:59"}, TimeCase{90061, "1d:01:01:01"}})
+                 TimeCase{86399, "23:59:59"}, TimeCase{90061, "1d:01:01:01"},
+                 // A time already past shows as none left.
+                 TimeCase{-3, "00:00"}, TimeCase{-65, "00:00"}, TimeCase{INT64_MIN, "00:00"}})
     EXPECT_EQ(Utils::GetTimeFormat(c.seconds), c.text) << c.seconds;
   EXPECT_EQ(Utils::GetCurrencyNumberString(int64_t{12345}), "12,345");
   EXPECT_EQ(Utils::GetCurrencyNumberString(int64_t{-1234567}), "-1,234,567");
   EXPECT_EQ(Utils::GetCurrencyNumberString(999.5), "1,000");
+  EXPECT_EQ(Utils::GetCurrencyNumberString(INT64_MIN), "-9,223,372,036,854,775,808");
+  EXPECT_EQ(Utils::GetCurrencyNumberString(1e19), "10,000,000,000,000,000,000") << "beyond 64 bits every digit shows";
+  EXPECT_EQ(Utils::GetCurrencyNumberString(-1e19), "-10,000,000,000,000,000,000");
+  EXPECT_EQ(Utils::GetCurrencyNumberString(std::numeric_limits<double>::infinity()), "0");
+  EXPECT_EQ(Utils::GetCurrencyNumberString(std::nan("")), "0");
   EXPECT_EQ(Utils::StringReplaceAt("abc", 1, 'x'), "axc");
   EXPECT_EQ(Utils::StringReplaceAt("abc", 3, 'x'), "abc");
   EXPECT_EQ(Utils::GetRescueGingerManSize(3, 6), RescueGingerManSize::Size3x6);
@@ -189,7 +199,13 @@ TEST(ConfigJsonTest, VersionNumbersComeFromThreeParts) {
                         {"2.10.7", 201007, "2.10", 200000},
                         {"3.1", 300100, "3.1", 300000},
                         {"4", 400000, "4.0", 400000},
-                        {"x.5.y", 500, "0.5", 0}};
+                        {"x.5.y", 500, "0.5", 0},
+                        // Parts that would overflow the number read as 0, like unreadable ones.
+                        {"21475.1.2", 102, "0.1", 0},
+                        {"2147483647.0.0", 0, "0.0", 0},
+                        {"1.2147483647.3", 100003, "1.0", 100000},
+                        {"-1.2.3", 203, "0.2", 0},
+                        {"21000.99999.99999", 2110099899, "21000.99999", 2100000000}};
   for (auto& c : cases) {
     ConfigJson j;
     j.AppVersion = c.version;
@@ -247,9 +263,29 @@ TEST(StringFormatTest, CompositeFormats) {
       // Widths from a broken text are left out, not allocated.
       {"[{0,-9223372036854775808}]", {int64_t{5}}, "[]"},
       {"[{0,9223372036854775807}]", {int64_t{5}}, "[]"},
+      // Values beyond 64 bits show every digit; what is no number shows its name.
+      {"{0:N2}", {1e300}, Utils::GetCurrencyNumberString(1e300) + ".00"},
+      {"{0:#,0}", {1e19}, "10,000,000,000,000,000,000"},
+      {"{0:N0}", {int64_t{INT64_MIN}}, "-9,223,372,036,854,775,808"},
+      {"{0:N0}", {-1e19}, "-10,000,000,000,000,000,000"},
+      {"{0:000}", {1e20}, "100000000000000000000"},
+      {"{0:D3}", {-1e19}, "-10000000000000000000"},
+      {"{0:N2}", {std::numeric_limits<double>::infinity()}, "Infinity"},
+      {"{0:F2}", {-std::numeric_limits<double>::infinity()}, "-Infinity"},
+      {"{0:D2}", {std::nan("")}, "NaN"},
+      {"{0}", {std::nan("")}, "NaN"},
+      {"{0:N2}", {-0.004}, "0.00"},
+      {"{0:N1}", {-0.25}, "-0.3"},
   };
   for (auto& c : cases) EXPECT_EQ(StringFormat::FormatList(c.pattern, c.args), c.out) << c.pattern;
   EXPECT_EQ(StringFormat::FormatList("{0:D2000000000}", {int64_t{5}}).size(), 1000u) << "zero padding is capped";
+  // Decimals are capped as widths are: 99 of them at most.
+  for (const char* pattern : {"{0:F999999999}", "{0:N400}", "{0:F99999999999999999999}"}) {
+    const std::string out = StringFormat::FormatList(pattern, {12.5});
+    EXPECT_EQ(out.size(), 2 + 1 + 99u) << pattern;
+    EXPECT_EQ(out.substr(0, 5), "12.50") << pattern;
+  }
+  EXPECT_EQ(StringFormat::FormatList("{0:0." + std::string(500, '0') + "}", {1.5}).size(), 2 + 99u);
   // A float shows as its own short text, as a float value's text does.
   EXPECT_EQ(StringFormat::Format("{0} yuan", 0.1f), "0.1 yuan");
 }
