@@ -150,6 +150,15 @@ void MapData::MapToolReset() {
 
 // --- level tables ---
 
+bool MapData::CheckBoardNumbers(const std::vector<PacketGameLevelData>& headers,
+                                const std::vector<PacketGameMapData>& boards, std::string& error) {
+  for (const auto& b : boards)
+    if (!b.CheckBoardNumber(error)) return false;
+  for (const auto& h : headers)
+    if (!h.CheckBoardCount(error)) return false;
+  return true;
+}
+
 void MapData::ReceiveServerGameData(const std::vector<PacketGameLevelData>& records) {
   dicServerGameData.clear();
   MaxEpisode = 1;
@@ -168,7 +177,7 @@ void MapData::ReceiveServerMapData(const std::vector<PacketGameMapData>& records
     auto header = dicServerGameData.find(r.gid);
     if (header == dicServerGameData.end()) continue;
     const int count = header->second.map_count;
-    if (r.mid <= 0 || r.mid > count) continue;
+    if (r.mid <= 0 || r.mid > count || r.mid > MaxBoardCount) continue;
     // Grown to the highest board number seen, not to map_count: a wild map_count must not allocate.
     auto& boards = dicArrayServerMapData[r.gid];
     if (boards.size() < static_cast<size_t>(r.mid)) boards.resize(static_cast<size_t>(r.mid));

@@ -38,6 +38,8 @@ class MapData {
   static constexpr int MaxKindOfBringDown = 3;
   static constexpr int kBossThrowCount = 6;
   static constexpr int kSpecialLevelId = 10000;
+  // Boards one level can hold; a board number or map_count above it is a broken level text.
+  static constexpr int MaxBoardCount = 64;
 
   static std::shared_ptr<MapData> main;
   static std::map<int, PacketGameLevelData> dicServerGameData;
@@ -95,6 +97,9 @@ class MapData {
   void MapToolReset();
 
   // Level tables.
+  // False, naming the first board (else level) beyond MaxBoardCount in error.
+  static bool CheckBoardNumbers(const std::vector<PacketGameLevelData>& headers,
+                                const std::vector<PacketGameMapData>& boards, std::string& error);
   static void ReceiveServerGameData(const std::vector<PacketGameLevelData>& records);
   static void ReceiveServerMapData(const std::vector<PacketGameMapData>& records);
   // With the records of a load reply ("game" / "map").

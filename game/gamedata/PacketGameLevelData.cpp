@@ -44,10 +44,22 @@ nlohmann::json PacketGameLevelData::ToJson() const {
           {"star_point_3", star_point_3}};
 }
 
+bool PacketGameLevelData::CheckBoardCount(std::string& error) const {
+  if (map_count <= MapData::MaxBoardCount) return true;
+  error = "level " + std::to_string(gid) + ": map_count " + std::to_string(map_count) +
+          " is more boards than a level can hold (" + std::to_string(MapData::MaxBoardCount) + ")";
+  return false;
+}
+
 bool PacketGameLevelData::ParseTable(const std::string& text, std::vector<PacketGameLevelData>& out, std::string& error) {
   std::vector<nlohmann::json> records;
   if (!LevelText::ParseRecordArray(text, "game", records, error)) return false;
-  for (const auto& r : records) out.push_back(FromJson(r));
+  std::vector<PacketGameLevelData> read;
+  for (const auto& r : records) {
+    read.push_back(FromJson(r));
+    if (!read.back().CheckBoardCount(error)) return false;
+  }
+  out.insert(out.end(), read.begin(), read.end());
   return true;
 }
 

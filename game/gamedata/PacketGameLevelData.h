@@ -30,8 +30,11 @@ class PacketGameLevelData {
   explicit PacketGameLevelData(const MapData& mapData);
 
   static PacketGameLevelData FromJson(const nlohmann::json& record);
+  // False, with the level named in error, when map_count is more boards than a level can hold.
+  bool CheckBoardCount(std::string& error) const;
   nlohmann::json ToJson() const;
   // The "LevelData" table text: an array of headers or {"game": [...]}.
+  // Refuses the whole table, naming the level, when a record fails CheckBoardCount.
   static bool ParseTable(const std::string& text, std::vector<PacketGameLevelData>& out, std::string& error);
 
   bool operator==(const PacketGameLevelData&) const = default;

@@ -2,6 +2,7 @@
 
 #include "game/gamedata/LevelText.h"
 #include "game/gamedata/MapBoardData.h"
+#include "game/gamedata/MapData.h"
 
 namespace game {
 
@@ -39,10 +40,22 @@ nlohmann::json PacketGameMapData::ToJson() const {
           {"moving", moving},         {"road", road},           {"rotation", rotation}};
 }
 
+bool PacketGameMapData::CheckBoardNumber(std::string& error) const {
+  if (mid <= MapData::MaxBoardCount) return true;
+  error = "level " + std::to_string(gid) + ", board " + std::to_string(mid) + ": mid " + std::to_string(mid) +
+          " is more boards than a level can hold (" + std::to_string(MapData::MaxBoardCount) + ")";
+  return false;
+}
+
 bool PacketGameMapData::ParseTable(const std::string& text, std::vector<PacketGameMapData>& out, std::string& error) {
   std::vector<nlohmann::json> records;
   if (!LevelText::ParseRecordArray(text, "map", records, error)) return false;
-  for (const auto& r : records) out.push_back(FromJson(r));
+  std::vector<PacketGameMapData> read;
+  for (const auto& r : records) {
+    read.push_back(FromJson(r));
+    if (!read.back().CheckBoardNumber(error)) return false;
+  }
+  out.insert(out.end(), read.begin(), read.end());
   return true;
 }
 

@@ -29,8 +29,11 @@ class PacketGameMapData {
 
   PacketGameMapData Clone() const { return *this; }
   static PacketGameMapData FromJson(const nlohmann::json& record);
+  // False, with the level and board named in error, when mid is more boards than a level can hold.
+  bool CheckBoardNumber(std::string& error) const;
   nlohmann::json ToJson() const;
-  // The "MapData" table text: an array of board records or {"map": [...]}.
+  // The "MapData" table text: an array of board records or {"map": [...]}. Refuses the whole table,
+  // naming the board, when a record fails CheckBoardNumber.
   static bool ParseTable(const std::string& text, std::vector<PacketGameMapData>& out, std::string& error);
 
   bool operator==(const PacketGameMapData&) const = default;

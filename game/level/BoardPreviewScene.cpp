@@ -75,6 +75,10 @@ bool LoadLevelFile(const std::filesystem::path& file, std::string& error) {
     error = file.string() + " holds no level header or no board";
     return false;
   }
+  if (!MapData::CheckBoardNumbers(headers, records, error)) {
+    error = file.string() + ": " + error;
+    return false;
+  }
   MapData::ReceiveServerGameData(headers);
   MapData::ReceiveServerMapData(records);
   return true;

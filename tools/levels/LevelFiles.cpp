@@ -46,8 +46,11 @@ bool LevelFiles::Load(const std::filesystem::path& file, std::string& error) {
   } else {
     ok = doc.is_array() && takeAll(doc);
   }
-  if (!ok) error = "not a level file: expected level or board records";
-  return ok;
+  if (!ok) {
+    error = "not a level file: expected level or board records";
+    return false;
+  }
+  return game::MapData::CheckBoardNumbers(headers, boards, error);
 }
 
 void LevelFiles::Install() const {

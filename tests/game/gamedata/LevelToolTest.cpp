@@ -1,9 +1,12 @@
 // The level tool on its fixture levels: lint, roundtrip and dump, as CI runs it on the shipped levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "support/ProgramRun.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -87,4 +90,33 @@ TEST(LevelToolTest, BadArgumentsAndFilesAreRefused) {
   EXPECT_NE(missing.out.find("cannot read"), std::string::npos);
   const ToolRun notLevels = Levels("lint '" + std::string(SWEETMATCH_TEST_DIR) + "/CMakeLists.txt'");
   EXPECT_EQ(notLevels.code, 2);
+}
+
+// Once a level file with a wild board number made the tool grow its board list to that number.
+TEST(LevelToolTest, BoardNumbersBeyondWhatALevelHoldsAreOneErrorNamingFileAndBoard) {
+  const std::string kept = std::string(SWEETMATCH_TEST_DIR) + "/fuzz/regressions/level_file/";
+  testing_support::TempDir dir;
+  std::ofstream(dir / "MapData.json") << R"([{"gid": 3, "mid": 3000000, "board_data": "R"}])";
+  std::ofstream(dir / "LevelData.json") << R"({"game": [{"gid": 3, "map_count": 65}]})";
+  struct Case {
+    std::string file;
+    std::string says;
+  };
+  const Case cases[] = {
+      {kept + "board_number_2147483647.json",
+       "level 7, board 2147483647: mid 2147483647 is more boards than a level can hold (64)"},
+      {kept + "board_number_3000000.json", "level 7, board 3000000: mid 3000000 is more boards"},
+      {kept + "map_count_2147483647.json", "level 7: map_count 2147483647 is more boards than a level can hold"},
+      {(dir / "MapData.json").string(), "level 3, board 3000000: mid 3000000 is more boards"},
+      {(dir / "LevelData.json").string(), "level 3: map_count 65 is more boards"},
+  };
+  for (const Case& c : cases)
+    for (const char* command : {"lint", "dump", "roundtrip"}) {
+      SCOPED_TRACE(std::string(command) + " " + c.file);
+      const ToolRun run = Levels(std::string(command) + " '" + c.file + "'");
+      EXPECT_EQ(run.code, 2);
+      EXPECT_EQ(run.out.rfind("levels: " + c.file + ": ", 0), 0u) << run.out;
+      EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
+      EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+    }
 }

@@ -62,6 +62,14 @@ TEST_F(BoardPreviewLoad, ReadsAFolderOrALevelFileAndRefusesOtherFiles) {
   }
 }
 
+TEST_F(BoardPreviewLoad, ABoardNumberBeyondWhatALevelHoldsIsRefusedNamingFileAndBoard) {
+  const auto file = std::filesystem::path(SWEETMATCH_TEST_DIR) / "fuzz/regressions/level_file/board_number_2147483647.json";
+  std::string error;
+  EXPECT_FALSE(game::BoardPreviewScene::LoadLevels(file.string(), error));
+  EXPECT_EQ(error, file.string() + ": level 7, board 2147483647: mid 2147483647 is more boards than a level can hold (64)");
+  EXPECT_TRUE(game::MapData::dicArrayServerMapData.empty()) << "nothing of the file is taken";
+}
+
 TEST(BoardPreviewRun, TheProgramWritesAScreenshotOfTheLevelsBoard) {
   testing_support::TempDir out;
   const auto shot = out.path() / "board.png";
