@@ -70,6 +70,10 @@ bool TemplateParser::fail(const pugi::xml_node& at, const std::string& message) 
 }
 
 std::unique_ptr<TemplateNode> TemplateParser::readNode(const pugi::xml_node& e, int depth) {
+  if (depth >= kMaxDepth) {
+    fail(e, "objects are nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    return nullptr;
+  }
   return isNamed(e, "instance") ? readInstance(e, depth) : readObject(e, depth);
 }
 

@@ -11,6 +11,9 @@ namespace engine {
 // Reads one template file into nodes, expanding nested template instances through the loader.
 class TemplateParser {
  public:
+  // Objects nest this deep at most in one file; a deeper tree is a broken file (and would run the
+  // reader, the builder and the object hierarchy out of stack).
+  static constexpr int kMaxDepth = 100;
   using Loader = std::function<std::shared_ptr<const TemplateDocument>(const std::string& name, std::string& error)>;
 
   // Null, with an error naming the file and line, when anything in it is wrong.

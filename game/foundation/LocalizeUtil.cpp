@@ -16,15 +16,16 @@ std::string lower(std::string s) {
 }
 
 // Every run of text inside the entry, CDATA included, as one text (a comment or CDATA splits the runs).
-std::string innerText(const pugi::xml_node& node) {
-  std::string out;
+// False when elements lay deeper than kMaxEntryDepth below the entry; their text is left out.
+bool innerText(const pugi::xml_node& node, int depth, std::string& out) {
+  bool whole = true;
   for (auto child : node.children()) {
     if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
       out += child.value();
     else if (child.type() == pugi::node_element)
-      out += innerText(child);
+      whole = (depth < LocalizeUtil::kMaxEntryDepth && innerText(child, depth + 1, out)) && whole;
   }
-  return out;
+  return whole;
 }
 }  // namespace
 
@@ -38,12 +39,16 @@ std::string LocalizeUtil::GetSysLanguage() {
 }
 
 void LocalizeUtil::LoadLocalizeXML() {
+  if (!dictionary().empty()) return;
+  LoadLocalizeText(Utils::GetResourcesStringFile("LocalizeCN"), "LocalizeCN");
+}
+
+void LocalizeUtil::LoadLocalizeText(const std::string& text, const std::string& source) {
   auto& d = dictionary();
-  if (!d.empty()) return;
-  std::string text = Utils::GetResourcesStringFile("LocalizeCN");
   pugi::xml_document doc;
   if (text.empty() || !doc.load_buffer(text.data(), text.size())) {
-    engine::Log::once("localize-cn-broken", engine::LogLevel::Error, "LocalizeCN is missing or not readable XML");
+    engine::Log::once("localize-cn-broken:" + source, engine::LogLevel::Error,
+                      source + " is missing or not readable XML");
     return;
   }
   pugi::xml_node lang = doc.child("language").child(GetSysLanguage().c_str());
@@ -54,7 +59,11 @@ void LocalizeUtil::LoadLocalizeXML() {
       engine::Log::error(std::string("repeat key:") + entry.name());
       continue;
     }
-    d[key] = innerText(entry);
+    std::string value;
+    if (!innerText(entry, 1, value))
+      engine::Log::error(source + ": entry '" + std::string(entry.name()) + "' nests elements deeper than " +
+                         std::to_string(kMaxEntryDepth) + " levels; their text is left out");
+    d[key] = std::move(value);
   }
 }
 

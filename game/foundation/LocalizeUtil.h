@@ -27,6 +27,10 @@ class LocalizeUtil {
   static std::string GetDescByID(int id) { return GetText("description_" + std::to_string(id)); }
   static void SetContentByKey(const std::string& key, const std::string& content) { dictionary()[key] = content; }
   static void LoadLocalizeXML();
+  // The table from a LocalizeCN text; source names it in log lines.
+  static void LoadLocalizeText(const std::string& text, const std::string& source);
+  // Elements inside an entry are read this deep at most; the text of deeper ones is left out.
+  static constexpr int kMaxEntryDepth = 32;
   // Drops the table so the next text reloads it (tests and a language switch).
   static void Reset() { dictionary().clear(); }
 

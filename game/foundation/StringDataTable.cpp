@@ -12,12 +12,12 @@ const char* LanguageCodeName(LanguageCode lang) {
 }
 
 bool StringDataTable::Load(const std::string& strFileName, LanguageCode lang) {
-  return LoadXML(Utils::GetResourcesStringFile(strFileName), lang);
+  return LoadXML(Utils::GetResourcesStringFile(strFileName), lang, strFileName);
 }
 
-bool StringDataTable::LoadXML(const std::string& text, LanguageCode lang) {
+bool StringDataTable::LoadXML(const std::string& text, LanguageCode lang, const std::string& source) {
   if (text.empty()) return false;
-  auto root = XMLParser::Parse(text);
+  auto root = XMLParser::Parse(text, source);
   const XMLNodeList* entries = root->GetNodeList("table>0>StrIndex");
   if (!entries) return true;
   const std::string langPath = std::string(LanguageCodeName(lang)) + ">0>_text";

@@ -16,7 +16,8 @@ struct StringData {
 class StringDataTable {
  public:
   bool Load(const std::string& strFileName, LanguageCode lang);
-  bool LoadXML(const std::string& text, LanguageCode lang);
+  // source names the text in log lines.
+  bool LoadXML(const std::string& text, LanguageCode lang, const std::string& source = "the string table");
   bool LookupData(const std::string& strIndex, StringData& rData) const;
   const std::map<std::string, StringData>& Table() const { return m_Table; }
 

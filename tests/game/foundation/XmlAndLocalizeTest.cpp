@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,27 @@
 #include "support/TempDir.h"
 
 using namespace game;
+
+namespace {
+// depth elements named name, each inside the one before, around text.
+std::string nested(const std::string& name, int depth, const std::string& text = "") {
+  std::string out;
+  for (int i = 0; i < depth; ++i) out += "<" + name + ">";
+  out += text;
+  for (int i = 0; i < depth; ++i) out += "</" + name + ">";
+  return out;
+}
+
+std::vector<std::string> errorsOf(const std::function<void()>& run) {
+  std::vector<std::string> errors;
+  int id = engine::Log::subscribe([&](engine::LogLevel l, const std::string& m) {
+    if (l == engine::LogLevel::Error) errors.push_back(m);
+  });
+  run();
+  engine::Log::unsubscribe(id);
+  return errors;
+}
+}  // namespace
 
 TEST(XMLParserTest, ReadsAttributesTextAndChildren) {
   auto root = XMLParser::Parse(R"(<a x="1" y='2'>hi<b />there</a>)");
@@ -51,6 +73,25 @@ TEST(XMLParserTest, BrokenXmlGivesWhatWasReadWithALogLine) {
   engine::Log::unsubscribe(id);
   EXPECT_EQ(warnings, 1);
   EXPECT_EQ(root->GetValue("a>0>b>0>_text"), "1");
+}
+
+TEST(XMLParserTest, NestingBeyondTheLimitIsLeftOutWithAnErrorNamingTheText) {
+  std::shared_ptr<XMLNode> root;
+  auto errors = errorsOf([&] { root = XMLParser::Parse(nested("a", 100000, "bottom") + "<b>kept</b>", "Table/StrIndex"); });
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Table/StrIndex"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("deeper than 64 levels"), std::string::npos) << errors[0];
+  std::string path = "a>0";
+  for (int depth = 1; depth < XMLParser::kMaxDepth; ++depth) path += ">a>0";
+  const XMLNode* deepest = root->GetNode(path);
+  ASSERT_NE(deepest, nullptr) << "the first 64 levels are read";
+  EXPECT_EQ(deepest->GetNodeList("a"), nullptr);
+  EXPECT_EQ(root->GetValue("b>0>_text"), "kept") << "what follows the deep part is read";
+
+  StringDataTable table;
+  errors = errorsOf([&] { EXPECT_TRUE(table.LoadXML(nested("table", 10000), LanguageCode::en, "Table/StrIndex")); });
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Table/StrIndex"), std::string::npos) << errors[0];
 }
 
 class LocalizeTest : public testing_support::EngineFixture {
@@ -110,6 +151,19 @@ TEST_F(LocalizeTest, RepeatedKeysKeepTheFirstAndMissingKeysGiveEmptyText) {
   EXPECT_EQ(LocalizeUtil::GetText("no_such_key"), "");
   EXPECT_EQ(LocalizeUtil::GetText("no_such_key", 5), "") << "formatting a missing text stays empty";
   EXPECT_EQ(LocalizeUtil::GetText("rich"), "<color=#ff0000>red</color> & more");
+}
+
+TEST_F(LocalizeTest, EntriesNestedTooDeepKeepTheirShallowTextWithAnErrorNamingTheFile) {
+  engine::Device::setLanguageOverride(engine::SystemLanguage::English);
+  LocalizeUtil::Reset();
+  const std::string text = "<language><English><deep>top" + nested("b", 100000, "bottom") +
+                           "</deep><ok>fine</ok></English></language>";
+  auto errors = errorsOf([&] { LocalizeUtil::LoadLocalizeText(text, "LocalizeCN"); });
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("LocalizeCN"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("'deep'"), std::string::npos) << errors[0];
+  EXPECT_EQ(LocalizeUtil::GetText("deep"), "top");
+  EXPECT_EQ(LocalizeUtil::GetText("ok"), "fine");
 }
 
 // A text table of its own: an entry whose text is split by CDATA sections and a comment.
