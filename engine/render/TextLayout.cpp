@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RichText.h"
@@ -38,6 +39,10 @@ bool isIdeograph(char32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
          (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x20000 && c <= 0x2FA1F);
 }
+
+// The glyph and outline surfaces of one text together stay below this many pixels (64 MB): a long text
+// under a canvas scaled up many times would otherwise keep gigabytes. The runs past it are not drawn.
+constexpr int64_t kMaxSurfacePixels = int64_t{16} * 1024 * 1024;
 
 int pixelSize(float size, float scale) { return std::max(1, static_cast<int>(std::lround(size * scale))); }
 
@@ -162,6 +167,7 @@ std::vector<TextLayout::Line> TextLayout::build(float width, bool withTextures) 
   TTF_Font* baseFont = Fonts::get(pixelSize(settings_.fontSize, scale_));
   std::vector<Line> lines;
   float top = 0;
+  int64_t surfaceBudget = kMaxSurfacePixels;
   for (auto& row : rows) {
     Line line;
     size_t lastSpan = SIZE_MAX;
@@ -199,20 +205,33 @@ std::vector<TextLayout::Line> TextLayout::build(float width, bool withTextures) 
     line.top = top;
     top += line.height * settings_.lineSpacing;
     if (withTextures)
-      for (Run& r : line.runs) renderRun(r);
+      for (Run& r : line.runs) renderRun(r, surfaceBudget);
     lines.push_back(std::move(line));
   }
   return lines;
 }
 
-void TextLayout::renderRun(Run& run) const {
+void TextLayout::renderRun(Run& run, int64_t& surfaceBudget) const {
   bool blank = std::all_of(run.text.begin(), run.text.end(), [](char c) { return c == ' ' || c == '\t'; });
   if (blank) return;
   int px = pixelSize(run.size, scale_);
+  TTF_Font* font = Fonts::get(px);
+  if (!font) return;
+  int o = settings_.outline ? std::max(1, static_cast<int>(std::lround(settings_.outlineWidth * scale_))) : 0;
+  int w = 0, h = 0;
+  TTF_SizeUTF8(font, run.text.c_str(), &w, &h);
+  const int64_t cost = int64_t{w + 2 * o} * (h + 2 * o) * (settings_.outline ? 2 : 1);
+  if (cost > surfaceBudget) {
+    Log::once("text-surface-cap", LogLevel::Warning,
+              "a text needs more than " + std::to_string(kMaxSurfacePixels) +
+                  " pixels of glyph surfaces at this scale; the rest of it is not drawn");
+    surfaceBudget = 0;
+    return;
+  }
+  surfaceBudget -= cost;
   static const SDL_Color white{255, 255, 255, 255};
-  if (TTF_Font* f = Fonts::get(px)) run.glyphs = Texture::fromSurface(TTF_RenderUTF8_Blended(f, run.text.c_str(), white), "text");
+  run.glyphs = Texture::fromSurface(TTF_RenderUTF8_Blended(font, run.text.c_str(), white), "text");
   if (settings_.outline) {
-    int o = std::max(1, static_cast<int>(std::lround(settings_.outlineWidth * scale_)));
     if (TTF_Font* f = Fonts::get(px, o))
       run.outline = Texture::fromSurface(TTF_RenderUTF8_Blended(f, run.text.c_str(), white), "text-outline");
   }

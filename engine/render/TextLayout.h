@@ -5,6 +5,7 @@
 // target pixels one unit covers, so glyphs are rendered sharp at the size they are shown.
 // Lines and glyph textures are kept until the settings, the width or the scale change: a static
 // text costs only its draw calls per frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,7 +86,8 @@ class TextLayout {
  private:
   struct Piece;
   std::vector<Line> build(float width, bool withTextures) const;
-  void renderRun(Run& run) const;
+  // Renders the run's surfaces unless that would take more of the text's pixel budget than is left.
+  void renderRun(Run& run, int64_t& surfaceBudget) const;
 
   TextSettings settings_;
   float scale_ = 1;

@@ -13,6 +13,9 @@ class CanvasScaler : public Component {
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
   enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
   const char* typeName() const override { return "CanvasScaler"; }
+  // A template's reference resolution is at least this many pixels each way: a smaller one would scale
+  // its interface up tens of times (and every text surface with it).
+  static constexpr float kMinReferenceSide = 160;
 
   ScaleMode uiScaleMode() const { return mode_; }
   void setUiScaleMode(ScaleMode m) { mode_ = m; }

@@ -35,7 +35,27 @@
 namespace engine {
 
 namespace {
+// A canvas scaler's reference resolution as a template writes it: "width,height", neither below the minimum.
+struct ReferenceResolution {
+  Vec2 size;
+};
+
 void registerValues() {
+  ComponentRegistry::valueType<ReferenceResolution>([](const std::string& text, ReferenceResolution& out, std::string& err) {
+    auto v = TemplateText::toVec2(text);
+    if (!v) {
+      err = "a reference resolution is \"width,height\", not '" + text + "'";
+      return false;
+    }
+    const float least = CanvasScaler::kMinReferenceSide;
+    if (!(v->x >= least && v->y >= least)) {
+      err = "a reference resolution of " + text + " is below " + std::to_string(static_cast<int>(least)) + "," +
+            std::to_string(static_cast<int>(least)) + " pixels";
+      return false;
+    }
+    out.size = *v;
+    return true;
+  });
   ComponentRegistry::valueType<RectOffset>([](const std::string& text, RectOffset& out, std::string& err) {
     auto v = TemplateText::toFloats(text);
     if (!v || v->size() != 4) {
@@ -142,7 +162,8 @@ void registerCanvas() {
        {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
   ComponentRegistry::type<CanvasScaler>("CanvasScaler")
       .field("uiScaleMode", &CanvasScaler::setUiScaleMode)
-      .field("referenceResolution", &CanvasScaler::setReferenceResolution)
+      .field<ReferenceResolution>("referenceResolution",
+                                  [](CanvasScaler& c, ReferenceResolution r) { c.setReferenceResolution(r.size); })
       .field("screenMatchMode", &CanvasScaler::setScreenMatchMode)
       .field("matchWidthOrHeight", &CanvasScaler::setMatchWidthOrHeight)
       .field("scaleFactor", &CanvasScaler::setScaleFactor);

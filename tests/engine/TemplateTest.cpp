@@ -223,6 +223,10 @@ TEST_F(TemplateTest, BrokenFilesNameFileAndLineAndMakeNothing) {
       {"TwoTops", 4, "a template holds one top element"},
       {"HugeNumber", 3, "'1e39' is not a number in range"},
       {"HugeVector", 2, "is not a vector"},
+      // Deeper trees would run the reader and the builder out of stack.
+      {"DeepNesting", 101, "objects are nested deeper than 100 levels"},
+      // A canvas scaled up tens of times makes every text surface as large.
+      {"TinyReference", 2, "reference resolution of 9,1136 is below 160,160 pixels"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

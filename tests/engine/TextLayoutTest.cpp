@@ -233,6 +233,39 @@ TEST_F(TextLayoutTest, ColoursOutlineAndGlyphsKeptWhileNothingChanges) {
   EXPECT_NE(l.lines().at(0).runs.at(0).glyphs, glyphs);
 }
 
+TEST_F(TextLayoutTest, ATextScaledUpManyTimesKeepsItsSurfacesWithinABudget) {
+  // A long outlined text wrapped word by word under a large render scale: each line would keep a glyph
+  // and an outline surface of the largest font size.
+  std::string words;
+  for (int i = 0; i < 300; ++i) words += "candy ";
+  TextLayout l;
+  TextSettings s = text(words, 40);
+  s.outline = true;
+  l.setSettings(s);
+  l.setRenderScale(16);
+  std::vector<std::string> warnings;
+  int sub = Log::subscribe([&](LogLevel level, const std::string& line) {
+    if (level == LogLevel::Warning) warnings.push_back(line);
+  });
+  l.layout(200);
+  Log::unsubscribe(sub);
+  int64_t pixels = 0;
+  size_t drawnRuns = 0, candies = 0;
+  for (const auto& line : l.lines())
+    for (const auto& run : line.runs) {
+      for (const auto& t : {run.glyphs, run.outline})
+        if (t) pixels += int64_t{t->width()} * t->height();
+      drawnRuns += run.glyphs != nullptr;
+      for (size_t at = run.text.find("candy"); at != std::string::npos; at = run.text.find("candy", at + 1)) ++candies;
+    }
+  EXPECT_EQ(candies, 300u) << "the layout itself is whole";
+  EXPECT_GT(drawnRuns, 0u);
+  EXPECT_LT(drawnRuns, l.lines().size());
+  EXPECT_LE(pixels, int64_t{16} * 1024 * 1024);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("not drawn"), std::string::npos) << warnings[0];
+}
+
 TEST_F(TextLayoutTest, MissingFontIsAClearErrorAndDrawsNothing) {
   std::vector<std::string> errors;
   int id = Log::subscribe([&](LogLevel l, const std::string& m) {
