@@ -49,6 +49,9 @@ Engine::Engine(const EngineOptions& options) : dataDir_(DataFolder::resolve(opti
   scenes_ = std::make_unique<SceneManager>(runtime_);
   http_ = std::make_unique<HttpClient>();
   runtime_.addHook(Phase::Events, [this] { http_->poll(); });
+  // The kits' clock runs before the bus delivers, so what a kit answers at a frame's start arrives in it.
+  registerKitComponents();
+  kits_ = std::make_unique<Kits>(runtime_, dataDir_);
   bus_ = std::make_unique<MessageBus>(runtime_);
   prefs_ = std::make_unique<PreferenceStore>(dataDir_ / "prefs.json");
   securePrefs_ = std::make_unique<EncryptedStore>(dataDir_ / "secure.dat", dataDir_ / "secure.key");
@@ -85,6 +88,7 @@ Engine::~Engine() {
   securePrefs_.reset();
   prefs_.reset();
   bus_.reset();
+  kits_.reset();
   http_.reset();
   scenes_.reset();
   ui_.reset();

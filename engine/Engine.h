@@ -9,6 +9,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/kits/Kits.h"
 #include "engine/kits/MessageBus.h"
 #include "engine/net/HttpClient.h"
 #include "engine/pool/PoolRegistry.h"
@@ -45,6 +46,7 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
   HttpClient& http() { return *http_; }
   MessageBus& bus() { return *bus_; }
+  Kits& kits() { return *kits_; }
   PreferenceStore& prefs() { return *prefs_; }
   EncryptedStore& securePrefs() { return *securePrefs_; }
   TweenManager& tweens() { return *tweens_; }
@@ -67,6 +69,7 @@ class Engine {
   std::unique_ptr<UiModule> ui_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<Kits> kits_;
   std::unique_ptr<MessageBus> bus_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<EncryptedStore> securePrefs_;

@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "game/bridges/PlatformBridges.h"
 #include "game/foundation/FoundationComponents.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/SaveLocalTable.h"
@@ -47,6 +48,7 @@ void buildFirstLoad(engine::Scene&) {
   engine::Templates::instantiate("Popup/PopupLayer");
   engine::GameObject::create("UIManager")->addComponent<UIManager>();
   engine::GameObject::create("SaveLocalTable")->addComponent<SaveLocalTable>();
+  PlatformBridges::Create();
   engine::GameObject::create("SceneFirstLoad")->addComponent<SceneFirstLoad>();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/store/DataFolder.h"
 #include "game/GameScenes.h"
 #include "game/ProgramOptions.h"
+#include "game/bridges/PlatformBridges.h"
 #include "game/tools/LevelLauncher.h"
 #include "game/tools/LevelRun.h"
 #include "game/tools/ScriptPlayer.h"
@@ -168,6 +169,8 @@ int main(int argc, char** argv) {
   }
 
   if (opts.level > 0) {
+    // A level run skips the first scene, which makes the kit bridges otherwise.
+    game::PlatformBridges::Create();
     if (!game::LevelLauncher::Start(eng, opts.level, opts.levelFile, error)) {
       std::fprintf(stderr, "sweetmatch: %s\n", error.c_str());
       return 2;
@@ -179,6 +182,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "sweetmatch: no scene named '%s'\n", first.c_str());
       return 2;
     }
+    if (first != eng.scenes().sceneNameAt(0)) game::PlatformBridges::Create();
     eng.scenes().loadSceneAsync(first, engine::LoadSceneMode::Single);
   }
   if (engine::Application::isHeadless() && opts.frames == 0 && opts.screenshot.empty()) {

@@ -151,12 +151,13 @@ int HttpClient::post(const std::string& url, const HttpForm& form, Callback cb, 
 }
 
 int HttpClient::postRaw(const std::string& url, const std::string& body, const std::string& contentType, Callback cb,
-                        double timeoutSeconds) {
+                        double timeoutSeconds, const std::vector<std::string>& headers) {
   auto r = std::make_unique<Request>();
   r->cb = std::move(cb);
   r->easy = newEasy(url, timeoutSeconds, &r->received, r->errorText);
   r->body = body;
   r->headers = curl_slist_append(nullptr, ("Content-Type: " + contentType).c_str());
+  for (const auto& h : headers) r->headers = curl_slist_append(r->headers, h.c_str());
   curl_easy_setopt(r->easy, CURLOPT_HTTPHEADER, r->headers);
   curl_easy_setopt(r->easy, CURLOPT_POST, 1L);
   curl_easy_setopt(r->easy, CURLOPT_POSTFIELDS, r->body.c_str());

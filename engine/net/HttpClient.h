@@ -49,8 +49,9 @@ class HttpClient {
 
   int get(const std::string& url, Callback cb, double timeoutSeconds = 30);
   int post(const std::string& url, const HttpForm& form, Callback cb, double timeoutSeconds = 30);
+  // headers: further request headers, "Name: value" each.
   int postRaw(const std::string& url, const std::string& body, const std::string& contentType, Callback cb,
-              double timeoutSeconds = 30);
+              double timeoutSeconds = 30, const std::vector<std::string>& headers = {});
   // Drops a request; its callback never runs.
   void cancel(int id);
   void cancelAll();

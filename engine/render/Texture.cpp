@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <unordered_set>
 
@@ -32,6 +33,14 @@ Texture::~Texture() {
   dropDeviceTexture();
   if (surface_) SDL_FreeSurface(surface_);
   live().erase(this);
+}
+
+std::shared_ptr<Texture> Texture::fromEncoded(const std::string& bytes, std::string name) {
+  if (bytes.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  return s ? fromSurface(s, std::move(name)) : nullptr;
 }
 
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string name) {

@@ -22,6 +22,8 @@ class Texture {
 
   // Takes ownership of the surface; it is converted to 32-bit ARGB when needed. nullptr for a null surface.
   static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);
+  // A picture from the bytes of an image file (PNG, JPEG); nullptr when they do not decode.
+  static std::shared_ptr<Texture> fromEncoded(const std::string& bytes, std::string name);
   // A blank (transparent) image texture.
   static std::shared_ptr<Texture> create(int width, int height, std::string name);
   static std::shared_ptr<Texture> createTarget(int width, int height, std::string name);

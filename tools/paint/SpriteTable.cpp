@@ -14,6 +14,7 @@ SpriteTable SpriteTable::standard() {
   addIconSprites(t);
   addDigitSprites(t);
   addBoardPieceSprites(t);
+  addKitSprites(t);
   return t;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -36,6 +37,18 @@ class RedPacketData : public engine::Component {
 
   float interstitialAdRate = 0;
   float advInterstitialRate = 0;
+  // Rewarded videos allowed per day, watched today ("AdsLeftTimesEveryDay"), and the server's ban.
+  int AdsTotalTimesEveryDay = 20;
+  int AdsLeftTimesEveryDay = 0;
+  bool isBanWatchAds = false;
+  // The advertisement being shown was clicked; carried by the next watched-video report.
+  bool isAdsClick = false;
+  // The invitation page the share sends (from the invitation reply).
+  std::string wxshareLink;
+  // The order in which the advertisement kits are tried: rewarded and interstitial, banner, native.
+  static inline std::vector<std::string> _adsShowSortList{"Plurion", "Topon"};
+  static inline std::vector<std::string> _bannerShowSortList{"Plurion", "Topon"};
+  static inline std::vector<std::string> _nativeShowSortList{"Plurion", "Topon"};
   // Score gain to the chance of the surprise view, ascending keys.
   std::map<int, float> scoreProbability;
   std::vector<RedPacketTaskModel> taskLisk;
@@ -44,6 +57,21 @@ class RedPacketData : public engine::Component {
   RedPacketTaskModel* GetTaskData(int taskId);
   // Reports a task event to the cash server; nothing happens without a client.
   static void SendPlayerEvent(int targetType, int finshCountID, int targetExtra, int finishCount);
+
+  // The edition switch of the cash layer: always the Chinese edition.
+  static bool IsChineseRedPacket() { return true; }
+  // Today's count is below the day's total and the server does not forbid watching.
+  bool IsCanWatchAds() const { return AdsLeftTimesEveryDay < AdsTotalTimesEveryDay && !isBanWatchAds; }
+  // One more watched today, not above the day's total; the network is not used.
+  void UpdateAdsTimes(const std::string& adChannel);
+  // Reports a completed rewarded video (place, network) with the click flag, which it clears.
+  void SendWatchVideoRequest(const std::string& adPlace, const std::string& adsName);
+  void AdsRewardedClick();
+  // The first request of the cash client's start; the attribution's first report asks for it.
+  void SendGetServerListRequest(bool isOrganic);
+  // Binds the player's chat-app identity on the cash server.
+  void SendWechatBindRequest(const std::string& uid, const std::string& nickname, const std::string& headimgurl,
+                             const std::string& openid);
 
  protected:
   void awake() override { Instance = this; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ class ViewContoller : public engine::Component {
   // Opens the view of that id over the current screen; null when the id has no view yet.
   UIBaseView* CreateView(ENUM_VIEWS id, const Parameters* parameters = nullptr);
   bool IsHaveOpenView() const { return !views.empty(); }
+  // The cash message view (title and content texts, font size, tip text); nothing without a controller.
+  static void ShowMessageUI(const std::string& title, const std::string& content, int font, const std::string& tip,
+                            std::function<void()> callback = {});
+  // A count-down in seconds for the open message view.
+  static void UpdateMessageTime(int interval);
 
  protected:
   void awake() override { _instance = this; }

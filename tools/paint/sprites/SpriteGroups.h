@@ -11,5 +11,6 @@ void addUiSprites(SpriteTable& t);
 void addIconSprites(SpriteTable& t);
 void addDigitSprites(SpriteTable& t);
 void addBoardPieceSprites(SpriteTable& t);
+void addKitSprites(SpriteTable& t);
 
 }  // namespace paint
