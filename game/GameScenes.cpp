@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/pool/PoolRegistry.h"
+#include "engine/render/Layers.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -14,7 +15,9 @@
 #include "game/editor/EngineDemo.h"
 #include "game/editor/MapToolManager.h"
 #include "game/foundation/PopupManager.h"
+#include "game/board/BoardComponents.h"
 #include "game/gamedata/MapDataHooks.h"
+#include "game/level/LevelComponents.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/lobby/UIManager.h"
 
@@ -24,6 +27,11 @@ namespace {
 
 void registerGameComponents() {
   registerFoundationComponents();
+  registerBoardComponents();
+  registerLevelComponents();
+  // The level scene's display and its flying effects each have a camera of their own.
+  engine::Layers::define(8, "UIInGame");
+  engine::Layers::define(9, "GameEffect");
   engine::ComponentRegistry::type<SceneLobby>("SceneLobby")
       .base<SceneClass>()
       .field("TextTitle", &SceneLobby::TextTitle)
@@ -69,8 +77,8 @@ void registerGameScenes(engine::SceneManager& scenes) {
   scenes.registerScene("Title", [](engine::Scene&) {});
   scenes.registerScene(SceneControlManager::kSceneLobby, buildLobby);
   scenes.registerScene(SceneControlManager::kSceneGamePool, buildGamePool);
-  // The level scene is filled by level play.
-  scenes.registerScene(SceneControlManager::kSceneGame, [](engine::Scene&) {});
+  scenes.registerScene(SceneControlManager::kSceneGame,
+                       [](engine::Scene&) { engine::Templates::instantiate("Game/SceneGame"); });
   // Developer scenes come after the game's own, so they never take a game scene's build index.
   registerEngineDemoScene();
 }

@@ -21,6 +21,7 @@
 #include "game/board/SlotTeleport.h"
 #include "game/foundation/Utils.h"
 #include "game/gamedata/MapData.h"
+#include "game/level/CPanelGameUI.h"
 #include "game/level/GameMain.h"
 
 namespace game {
@@ -169,8 +170,9 @@ void BoardManager::RemoveBoard() {
 void BoardManager::GenerateSlots() {
   engine::GameObject* group = engine::GameObject::create("Slots", gameObject());
   slotGroup = group;
-  // Until the in-level display places the board, it sits where the board manager is.
-  group->transform().setPosition(transform().position());
+  // In the middle of the display's board window; without a display, where the board manager is.
+  CPanelGameUI* display = CPanelGameUI::Instance();
+  group->transform().setPosition(display ? display->GetBoardPosition() : transform().position());
   // Half a cell toward the middle when the unused edge columns differ by an odd count. (Always to the
   // right, as first written, would put a board with more unused columns on the left a cell off centre.)
   int emptyLeft = 0, emptyRight = 0;

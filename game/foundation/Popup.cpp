@@ -50,6 +50,18 @@ void Popup::OnEventClose() {
   if (action) action();
 }
 
+void Popup::awake() {
+  if (!ShowOpenCloseTweenEffect) return;
+  scaleBeforeOpen_ = transform().localScale();
+  transform().setLocalScale(engine::Vec3::zero());
+}
+
+void Popup::SkipOpenTween() {
+  if (!scaleBeforeOpen_) return;
+  transform().setLocalScale(*scaleBeforeOpen_);
+  scaleBeforeOpen_.reset();
+}
+
 void Popup::start() { StartPopupTween(); }
 
 void Popup::onEnable() {
@@ -58,9 +70,11 @@ void Popup::onEnable() {
 
 void Popup::StartPopupTween() {
   PopupOpenDateTime = DateTime::Now();
+  if (!ShowOpenCloseTweenEffect) SkipOpenTween();
   if (ShowOpenCloseTweenEffect) {
     engine::Application::setTargetFrameRate(GlobalSetting::FPS);
-    orgScale = transform().localScale();
+    orgScale = scaleBeforeOpen_.value_or(transform().localScale());
+    scaleBeforeOpen_.reset();
     transform().setLocalScale(engine::Vec3::zero());
     engine::Ref<Popup> self(this);
     engine::Tweens::scale(transform(), orgScale, tweenTimeToOpen)

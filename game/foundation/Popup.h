@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -61,6 +62,8 @@ class Popup : public engine::Component {
   void ChangeLayout(LayoutType type);
 
  protected:
+  // Made: hidden at scale zero until its open animation starts, so no frame shows it at full size.
+  void awake() override;
   // First show: the open animation.
   void start() override;
   // Shown again: a kept popup animates every time.
@@ -68,6 +71,12 @@ class Popup : public engine::Component {
 
   void StartTweeningObjects();
   void TweenScaleObject(engine::GameObject* obj, float duration, float delay);
+  // For a popup whose first show has no open animation: its own scale back at once.
+  void SkipOpenTween();
+
+ private:
+  // The popup's own scale while it waits for its open animation at scale zero.
+  std::optional<engine::Vec3> scaleBeforeOpen_;
 };
 
 }  // namespace game

@@ -8,7 +8,10 @@
 
 namespace game {
 
-void PopupCombination::awake() { gameObject()->setActive(true); }
+void PopupCombination::awake() {
+  Popup::awake();
+  gameObject()->setActive(true);
+}
 
 std::string PopupCombination::TextOf(const std::string& key, const std::string& literal) {
   if (!key.empty()) return ServerDataTable::Instance()->GetLangValue(key);

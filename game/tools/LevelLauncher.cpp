@@ -3,7 +3,8 @@
 #include "engine/Engine.h"
 #include "game/GameScenes.h"
 #include "game/gamedata/MapData.h"
-#include "game/level/BoardPreviewScene.h"
+#include "game/foundation/SceneFirstLoad.h"
+#include "game/level/LevelTables.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ std::string NoSuchLevel(int level) {
 
 bool LevelLauncher::Start(engine::Engine& engine, int level, const std::string& levelFile, std::string& error) {
   registerGameScenes(engine.scenes());
-  if (!BoardPreviewScene::LoadLevels(levelFile, error)) return false;
+  if (!LevelTables::Load(levelFile, error)) return false;
   if (!MapData::dicServerGameData.count(level)) {
     error = NoSuchLevel(level);
     return false;
@@ -41,8 +42,9 @@ bool LevelLauncher::Start(engine::Engine& engine, int level, const std::string& 
     error = "level " + std::to_string(level) + " has no board in the level tables";
     return false;
   }
-  BoardPreviewScene::Register(engine.scenes(), level);
-  engine.scenes().loadSceneAsync(BoardPreviewScene::kSceneName, engine::LoadSceneMode::Single);
+  // The first scene's managers and popup layer, then the level's game scene instead of the lobby.
+  SceneFirstLoad::startLevel = level;
+  engine.scenes().loadSceneAsync(engine.scenes().sceneNameAt(0), engine::LoadSceneMode::Single);
   return true;
 }
 

@@ -92,9 +92,10 @@ TEST_F(PaintedSprites, EverySpriteHasInkAndFreeStandingOnesAreNotCutAtTheEdge) {
       }
     }
     EXPECT_GT(most, 0.5);
-    // Tiles, frame pieces and backgrounds meet their neighbours; everything else, shadow
-    // included, must fit inside its canvas.
-    bool fullBleed = startsWith(def.name, "tile_") || startsWith(def.name, "frame_") || startsWith(def.name, "bg_");
+    // Tiles, frame pieces, backgrounds and the bands that run off the screen meet their neighbours
+    // or the screen's edge; everything else, shadow included, must fit inside its canvas.
+    bool fullBleed = startsWith(def.name, "tile_") || startsWith(def.name, "frame_") || startsWith(def.name, "bg_") ||
+                     def.name == "ui_hud_bar" || def.name == "ui_message_band";
     if (!fullBleed) {
       EXPECT_LT(edge, 0.25);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -57,7 +59,10 @@ TEST(SpriteTable, CandiesAreDrawnAtTwiceTheirSixtyUnitSize) {
 TEST(SpriteTable, StretchableUiHasNineSliceBorders) {
   SpriteTable t = SpriteTable::standard();
   for (const auto& s : t.sprites()) {
-    bool stretches = s.name.rfind("ui_panel", 0) == 0 || s.name.rfind("ui_button_", 0) == 0;
+    const char* stretchable[] = {"ui_panel",   "ui_button_", "ui_hud_bar",      "ui_hud_panel",
+                                 "ui_hud_pill", "ui_gauge_",  "ui_message_band", "ui_ribbon"};
+    bool stretches = std::any_of(std::begin(stretchable), std::end(stretchable),
+                                 [&](const char* prefix) { return s.name.rfind(prefix, 0) == 0; });
     double sum = s.border[0] + s.border[1] + s.border[2] + s.border[3];
     EXPECT_EQ(stretches, sum > 0) << s.name;
   }

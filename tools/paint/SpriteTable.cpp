@@ -15,6 +15,7 @@ SpriteTable SpriteTable::standard() {
   addDigitSprites(t);
   addBoardPieceSprites(t);
   addKitSprites(t);
+  addHudSprites(t);
   return t;
 }
 

@@ -303,3 +303,33 @@ TEST_F(PopupStackTest, OpenAnimationScalesUpWithOvershootAndPopsTheButtonsInWith
   EXPECT_EQ(close.localScale(), engine::Vec3::one());
   EXPECT_EQ(played("BZ_lobby_sfx_popup_high"), high + 1) << "the close buttons' sound after its delay";
 }
+
+namespace {
+
+// Game code that opens a popup from its own update, as the level controller does.
+class OpensPopupInUpdate : public engine::Component {
+ public:
+  PopupType type = PopupType::PopupCommonInfo;
+  Popup* opened = nullptr;
+
+ protected:
+  void update() override {
+    if (!opened) opened = PopupManager::Instance()->Open(type);
+  }
+};
+
+}  // namespace
+
+TEST_F(PopupStackTest, APopupOpenedByGameCodeIsDrawnGrowingFromNothingFromItsFirstFrame) {
+  auto* opener = engine::GameObject::create("Opener")->addComponent<OpensPopupInUpdate>();
+  std::vector<float> drawnScales;
+  int hook = engine->runtime().addHook(engine::Phase::Draw, [&] {
+    if (opener->opened) drawnScales.push_back(opener->opened->transform().localScale().x);
+  });
+  frames(6);
+  engine->runtime().removeHook(hook);
+  ASSERT_GE(drawnScales.size(), 5u);
+  EXPECT_EQ(drawnScales[0], 0.0f) << "the frame it is made in";
+  for (size_t i = 1; i < drawnScales.size(); ++i) EXPECT_GT(drawnScales[i], drawnScales[i - 1]) << "frame " << i;
+  EXPECT_LT(drawnScales.back(), 1.0f) << "still opening";
+}

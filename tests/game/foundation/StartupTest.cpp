@@ -72,7 +72,12 @@ TEST_F(StartupTest, SharedPoolsArriveWithTheFirstLevelAndStay) {
   EXPECT_TRUE(PoolManager::IsEnablePoolGameBlocks());
   EXPECT_TRUE(PoolManager::IsEnablePoolGameEffect());
   EXPECT_NE(PoolManager::PoolGameBlocks(), nullptr);
-  EXPECT_FALSE(engine->pools().contains(PoolManager::kGamePlaying)) << "made by the level scene itself";
+  EXPECT_TRUE(engine->pools().contains(PoolManager::kGamePlaying)) << "made by the level scene as it shows";
+  scenes->LoadScene(SceneType::Lobby);
+  ASSERT_TRUE(runUntil([&] { return lobbyShown(); }));
+  EXPECT_TRUE(PoolManager::IsEnablePoolGameBlocks());
+  EXPECT_TRUE(PoolManager::IsEnablePoolGameEffect());
+  EXPECT_FALSE(engine->pools().contains(PoolManager::kGamePlaying)) << "it goes with the level scene";
 }
 
 TEST_F(StartupTest, BuildTextsComeFromTheRepository) {

@@ -12,5 +12,7 @@ void addIconSprites(SpriteTable& t);
 void addDigitSprites(SpriteTable& t);
 void addBoardPieceSprites(SpriteTable& t);
 void addKitSprites(SpriteTable& t);
+// Drawn from earlier groups' sprites, so added after them.
+void addHudSprites(SpriteTable& t);
 
 }  // namespace paint
