@@ -9,6 +9,7 @@
 #include "engine/kits/KitSettings.h"
 #include "engine/kits/KitTimers.h"
 #include "engine/kits/PlurionController.h"
+#include "engine/kits/WechatPlugin.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -27,9 +28,11 @@ Kits::Kits(Runtime& runtime, const std::filesystem::path& dataDir) : runtime_(ru
   plurion_ = std::make_unique<PlurionController>();
   anyThink_ = std::make_unique<AnyThinkKit>();
   attribution_ = std::make_unique<AttributionKit>();
+  wechat_ = std::make_unique<WechatPlugin>();
 }
 
 Kits::~Kits() {
+  wechat_.reset();
   attribution_.reset();
   anyThink_.reset();
   plurion_.reset();

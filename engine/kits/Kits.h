@@ -9,6 +9,7 @@ class AttributionKit;
 class KitSettings;
 class KitTimers;
 class PlurionController;
+class WechatPlugin;
 class Runtime;
 
 // The desktop stand-ins of the phone kits, made with the engine and gone with it. Everything a kit
@@ -27,6 +28,7 @@ class Kits {
   PlurionController& plurion() { return *plurion_; }
   AnyThinkKit& anyThink() { return *anyThink_; }
   AttributionKit& attribution() { return *attribution_; }
+  WechatPlugin& wechat() { return *wechat_; }
 
   // A full-screen advertisement takes the foreground from the game, as it would on a phone: the
   // game is told it is paused while one is up, and resumed when it closes (at the next frame's start).
@@ -40,6 +42,7 @@ class Kits {
   std::unique_ptr<PlurionController> plurion_;
   std::unique_ptr<AnyThinkKit> anyThink_;
   std::unique_ptr<AttributionKit> attribution_;
+  std::unique_ptr<WechatPlugin> wechat_;
   Kits* previous_ = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "game/bridges/DeploymentSettings.h"
 #include "game/bridges/OrvanAdManager.h"
 #include "game/bridges/PlurionManager.h"
+#include "game/bridges/WechatManager.h"
 
 namespace game {
 
@@ -41,6 +42,11 @@ void PlatformBridges::Create() {
     a.bannerKey = DeploymentSettings::Get("anyThink/bannerKey");
     a.nativeKey = DeploymentSettings::Get("anyThink/nativeKey");
   });
+  WechatManager::appid = DeploymentSettings::Get("wechat/appId");
+  WechatManager::secret = DeploymentSettings::Get("wechat/secret");
+  WechatManager::oauthHost = DeploymentSettings::Get("wechat/oauthHost");
+  WechatManager::openPublicUrlString = DeploymentSettings::Get("wechat/publicPage");
+  make<WechatManager>(WechatManager::kObjectName, [](WechatManager&) {});
   make<OrvanAdManager>("OrvanAdManager",
                        [](OrvanAdManager& o) { o.Appsflyer_key = DeploymentSettings::Get("attribution/devKey"); });
 }
