@@ -7,6 +7,8 @@
 #include "game/bridges/AppsFlyerTrackerCallbacks.h"
 #include "game/bridges/AppsflyerMgr.h"
 #include "game/bridges/DeploymentSettings.h"
+#include "game/bridges/FacebookManager.h"
+#include "game/bridges/LogReporterToParse.h"
 #include "game/bridges/OrvanAdManager.h"
 #include "game/bridges/PlurionManager.h"
 #include "game/bridges/WechatManager.h"
@@ -31,6 +33,11 @@ T* make(const char* name, Fill fill) {
 void PlatformBridges::Create() {
   if (OrvanAdManager::instance) return;
   DeploymentSettings::Load(engine::Application::persistentDataPath());
+  LogReporterToParse::host = DeploymentSettings::Get("crashReport/host");
+  LogReporterToParse::parseAppID = DeploymentSettings::Get("crashReport/appId");
+  LogReporterToParse::parseAPIKey = DeploymentSettings::Get("crashReport/apiKey");
+  make<LogReporterToParse>("LogReport", [](LogReporterToParse&) {});
+  FacebookManager::graphHost = DeploymentSettings::Get("facebook/graphHost");
   make<AppsFlyerTrackerCallbacks>(AppsflyerMgr::kReceiverName, [](AppsFlyerTrackerCallbacks&) {});
   make<PlurionManager>(PlurionManager::kObjectName, [](PlurionManager&) {});
   make<AnyThinkManager>(AnyThinkManager::kObjectName, [](AnyThinkManager& a) {
