@@ -12,6 +12,7 @@
 #include "game/board/BoardManager.h"
 #include "game/board/BoardPools.h"
 #include "game/gamedata/MapData.h"
+#include "game/level/CPanelGameUI.h"
 #include "game/level/ScoreManager.h"
 
 namespace game {
@@ -37,9 +38,15 @@ void GameMain::onDestroy() {
   if (main.get() == this) main.reset();
 }
 
-void GameMain::Score(int value) { score = value; }
+void GameMain::Score(int value) {
+  score = value;
+  if (CPanelGameUI* display = CPanelGameUI::Instance()) display->SetTargetScore(score);
+}
 
-void GameMain::MoveCount(int value) { moveCount = std::max(0, value); }
+void GameMain::MoveCount(int value) {
+  moveCount = std::max(0, value);
+  if (CPanelGameUI* display = CPanelGameUI::Instance()) display->SetMoveCount(moveCount);
+}
 
 void GameMain::ClearCounters() {
   animate = gravity = matching = rolling = 0;

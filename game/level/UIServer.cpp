@@ -20,7 +20,7 @@ void UIServer::ArraysConvertation() {
   for (const Page& page : pages) dPages[page.name].insert(page.panels.begin(), page.panels.end());
 }
 
-void UIServer::ShowPage(const std::string& p) {
+void UIServer::ShowPage(std::string p) {
   if (CPanel::uiAnimation > 0 || p == currentPage) return;
   previousPage = currentPage;
   currentPage = p;

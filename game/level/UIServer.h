@@ -32,7 +32,8 @@ class UIServer : public engine::Component {
   std::map<std::string, std::set<std::string>> dPages;
   std::map<std::string, CPanel*> dPanels;
 
-  void ShowPage(const std::string& p);
+  // By value: the previous page's name may be what is asked for.
+  void ShowPage(std::string p);
   void ShowPreviousPage() { ShowPage(previousPage); }
   void HideAll();
   void SetPause(bool pause);

@@ -16,6 +16,7 @@ SpriteTable SpriteTable::standard() {
   addBoardPieceSprites(t);
   addKitSprites(t);
   addHudSprites(t);
+  addEffectSprites(t);
   return t;
 }
 

@@ -410,6 +410,16 @@ void addHudSprites(SpriteTable& t) {
   add(t, "ui_goal_plate", 120, 120, [](cairo_t* cr, double w, double) {
     roundPlate(cr, w, Rgba::hex(0xe0a070), Rgba::hex(0xfff8ec), Rgba::hex(0xf6d6b0));
   });
+  DrawFn badge = drawnFrom(t, "ui_hud_moves");
+  add(t, "icon_buy_moves", 60, 60, [badge](cairo_t* cr, double w, double h) {
+    badge(cr, w, h);
+    double c = w / 2;
+    Shape plus = roundedPolygon({{c - 4, c - 14}, {c + 4, c - 14}, {c + 4, c - 4}, {c + 14, c - 4}, {c + 14, c + 4}, {c + 4, c + 4},
+                                 {c + 4, c + 14}, {c - 4, c + 14}, {c - 4, c + 4}, {c - 14, c + 4}, {c - 14, c - 4}, {c - 4, c - 4}},
+                                1.5);
+    outline(cr, plus, kPinkEdge, 3);
+    fill(cr, plus, {1, 1, 1, 1});
+  });
   add(t, "ui_arrow_right", 60, 44, arrowRight);
   add(t, "ui_arrow_down", 44, 60, [](cairo_t* cr, double w, double h) { rotated90(cr, w, h, arrowRight); });
   add(t, "ui_arrow_swap", 40, 96, arrowSwap);

@@ -14,5 +14,6 @@ void addBoardPieceSprites(SpriteTable& t);
 void addKitSprites(SpriteTable& t);
 // Drawn from earlier groups' sprites, so added after them.
 void addHudSprites(SpriteTable& t);
+void addEffectSprites(SpriteTable& t);
 
 }  // namespace paint

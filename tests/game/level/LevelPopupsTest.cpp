@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LevelSceneFixture.h"
+#include "engine/core/Device.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/LocalizeUtil.h"
+#include "game/level/CollectBlockOnlyIcon.h"
+#include "game/level/PopupGameMessageStart.h"
+#include "game/level/PopupLiteTutorial.h"
+
+using namespace game;
+
+namespace {
+
+constexpr engine::Vec2 kAnywhere{320, 100};  // on the blocker, under the goal message's band
+
+class GoalMessage : public level_test::LevelSceneFixture {
+ protected:
+  void SetUp() override {
+    LevelSceneFixture::SetUp();
+    startLevel(8);
+    message = dynamic_cast<PopupGameMessageStart*>(popups().CurrentPopup.get());
+    ASSERT_NE(message, nullptr);
+    message->eventClose = [this] { ++closes; };
+  }
+  bool open() { return popups().CurrentPopupType == PopupType::PopupGameMessageStart; }
+  float panelY() const { return message->ObjectMainView->transform().localPosition().y; }
+
+  PopupGameMessageStart* message = nullptr;
+  int closes = 0;
+};
+
+}  // namespace
+
+TEST_F(GoalMessage, SlidesInWithOneIconPerGoalHoldsAndLeavesByItself) {
+  const float below = message->fromY;
+  EXPECT_LT(below, -568) << "it starts below the screen";
+  ASSERT_NE(message->TargetList, nullptr);
+  EXPECT_EQ(message->TargetList->childCount(), 3u);
+  for (size_t i = 0; i < message->TargetList->childCount(); ++i) {
+    auto* icon = message->TargetList->child(i)->getComponent<CollectBlockOnlyIcon>();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->ImageTarget->sprite(), nullptr);
+    EXPECT_FALSE(icon->ImageTarget->sprite()->isPlaceholder());
+  }
+  EXPECT_EQ(message->textTitle->text(), "Level goal");
+  seconds(2.9);  // the scene's fade, then two seconds of slide
+  EXPECT_NEAR(panelY(), 0, 1) << "in the middle for the hold";
+  EXPECT_TRUE(message->isShowing);
+  seconds(2.0);
+  EXPECT_TRUE(open()) << "sliding out";
+  EXPECT_LT(panelY(), 0);
+  seconds(1.4);
+  EXPECT_FALSE(open());
+  EXPECT_EQ(closes, 1) << "the close action runs once it is gone";
+}
+
+TEST_F(GoalMessage, ATapWhileItSlidesInIsIgnoredATapInTheHoldSendsItAwayAtOnce) {
+  seconds(1.5);
+  tap(kAnywhere);
+  seconds(1.5);
+  EXPECT_TRUE(message->isShowing) << "the tap during the slide-in closed nothing";
+  tap(kAnywhere);
+  tap(kAnywhere);  // a second tap starts nothing more
+  seconds(1.3);
+  EXPECT_TRUE(open());
+  EXPECT_EQ(closes, 0);
+  seconds(0.2);
+  EXPECT_FALSE(open()) << "gone 1.4 s after the first tap of the hold";
+  EXPECT_EQ(closes, 1);
+}
+
+class TutorialPopup : public level_test::LevelSceneFixture {
+ protected:
+  PopupLiteTutorial* openPage(int index) {
+    popups().CloseAllPopup(false);
+    auto* tutorial = dynamic_cast<PopupLiteTutorial*>(popups().Open(PopupType::PopupLiteTutorial));
+    EXPECT_NE(tutorial, nullptr);
+    if (tutorial) tutorial->SetData(index);
+    frames(1);
+    return tutorial;
+  }
+};
+
+TEST_F(TutorialPopup, ShowsThePageOfItsIndexWithItsTextInTheDeviceLanguage) {
+  startLevel(1);
+  PopupLiteTutorial* tutorial = openPage(3);
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_EQ(tutorial->ObjTutorailGroups.size(), 8u) << "one page per level that teaches something";
+  for (size_t i = 0; i < tutorial->ObjTutorailGroups.size(); ++i)
+    EXPECT_EQ(tutorial->ObjTutorailGroups[i]->activeSelf(), i == 3) << i;
+  const std::string english = tutorial->TextTutorialDesc->text();
+  EXPECT_EQ(english, LocalizeUtil::GetText("tutorial3"));
+  EXPECT_FALSE(english.empty());
+  EXPECT_EQ(tutorial->textClose->text(), "Got it");
+
+  engine::Device::setLanguageOverride(engine::SystemLanguage::ChineseSimplified);
+  LocalizeUtil::Reset();
+  tutorial = openPage(3);
+  EXPECT_NE(tutorial->TextTutorialDesc->text(), english);
+  EXPECT_EQ(tutorial->TextTutorialDesc->text(), LocalizeUtil::GetText("tutorial3"));
+  EXPECT_EQ(tutorial->textClose->text(), "知道了");
+}

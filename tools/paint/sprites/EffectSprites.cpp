@@ -1,0 +1,139 @@
+// Light for the board's effects: glows, the line bombs' beams, the bomb's blast, the rainbow's rays,
+// twinkles for a special's making and the shuffle's swirl. Drawn in warm white so templates tint them.
+#include <cmath>
+#include <numbers>
+
+#include "tools/paint/Effects.h"
+#include "tools/paint/SpriteTable.h"
+#include "tools/paint/sprites/SpriteGroups.h"
+
+namespace paint {
+
+namespace {
+
+const Rgba kWhite{1, 1, 1, 1};
+const Rgba kWarm = Rgba::hex(0xfff2c8);
+
+void glow(cairo_t* cr, double w, double h) {
+  fillRadial(cr, rect(0, 0, w, h), {w / 2, h / 2}, 0, {w / 2, h / 2}, w / 2,
+             {{0, kWhite.withAlpha(0.95)}, {0.25, kWarm.withAlpha(0.7)}, {0.6, kWarm.withAlpha(0.22)}, {1, kWarm.withAlpha(0)}});
+}
+
+// A beam along x: a hot core line inside a soft halo, fading out at both ends.
+void beam(cairo_t* cr, double w, double h) {
+  double c = h / 2;
+  cairo_push_group(cr);
+  fillLinear(cr, rect(0, 0, w, h), {0, 0}, {0, h},
+             {{0, kWarm.withAlpha(0)}, {0.3, kWarm.withAlpha(0.35)}, {0.45, kWhite.withAlpha(0.95)}, {0.55, kWhite.withAlpha(0.95)},
+              {0.7, kWarm.withAlpha(0.35)}, {1, kWarm.withAlpha(0)}});
+  fill(cr, roundedRect(0, c - 1.5, w, 3, 1.5), kWhite);
+  // Both ends fade, so beams laid end to end or scaled along a line stay soft.
+  cairo_pop_group_to_source(cr);
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, w, 0);
+  addStop(fade, 0, kWhite.withAlpha(0));
+  addStop(fade, 0.12, kWhite);
+  addStop(fade, 0.88, kWhite);
+  addStop(fade, 1, kWhite.withAlpha(0));
+  cairo_mask(cr, fade);
+  cairo_pattern_destroy(fade);
+}
+
+// The head of a sweeping beam: a bright comet whose tail trails to the left.
+void beamHead(cairo_t* cr, double w, double h) {
+  double c = h / 2;
+  Shape tail = [=](cairo_t* ctx) {
+    cairo_move_to(ctx, 0, c);
+    cairo_curve_to(ctx, w * 0.4, c - h * 0.1, w * 0.6, c - h * 0.36, w - c, c - h * 0.36);
+    cairo_arc(ctx, w - c, c, h * 0.36, -std::numbers::pi / 2, std::numbers::pi / 2);
+    cairo_curve_to(ctx, w * 0.6, c + h * 0.36, w * 0.4, c + h * 0.1, 0, c);
+    cairo_close_path(ctx);
+  };
+  fillLinear(cr, tail, {0, 0}, {w, 0}, {{0, kWarm.withAlpha(0)}, {0.6, kWarm.withAlpha(0.6)}, {1, kWhite}});
+  fillRadial(cr, circle(w - c, c, h * 0.45), {w - c, c}, 0, {w - c, c}, h * 0.45,
+             {{0, kWhite}, {0.5, kWhite.withAlpha(0.8)}, {1, kWarm.withAlpha(0)}});
+}
+
+// The bomb's blast: a bright heart, a ring of rays and a soft rim, filling three cells.
+void blast(cairo_t* cr, double w, double) {
+  double c = w / 2;
+  fillRadial(cr, circle(c, c, c), {c, c}, 0, {c, c}, c,
+             {{0, kWhite}, {0.25, kWarm.withAlpha(0.9)}, {0.55, kWarm.withAlpha(0.45)}, {0.85, kWarm.withAlpha(0.15)}, {1, kWarm.withAlpha(0)}});
+  const int rays = 12;
+  for (int i = 0; i < rays; ++i) {
+    double a = 2 * std::numbers::pi * i / rays + (i % 2 ? 0.12 : 0);
+    double len = c * (i % 2 ? 0.78 : 0.95);
+    double half = 0.09;
+    Shape ray = roundedPolygon({{c + c * 0.12 * std::cos(a - half * 3), c + c * 0.12 * std::sin(a - half * 3)},
+                                {c + len * std::cos(a), c + len * std::sin(a)},
+                                {c + c * 0.12 * std::cos(a + half * 3), c + c * 0.12 * std::sin(a + half * 3)}},
+                               1);
+    fillLinear(cr, ray, {c, c}, {c + len * std::cos(a), c + len * std::sin(a)}, {{0, kWhite.withAlpha(0.95)}, {1, kWarm.withAlpha(0)}});
+  }
+}
+
+// A thin ray along x, widest in the middle, for the rainbow bomb's sweep.
+void ray(cairo_t* cr, double w, double h) {
+  double c = h / 2;
+  Shape s = [=](cairo_t* ctx) {
+    cairo_move_to(ctx, 0, c);
+    cairo_curve_to(ctx, w * 0.3, c - h * 0.45, w * 0.7, c - h * 0.45, w, c);
+    cairo_curve_to(ctx, w * 0.7, c + h * 0.45, w * 0.3, c + h * 0.45, 0, c);
+    cairo_close_path(ctx);
+  };
+  fillLinear(cr, s, {0, 0}, {w, 0}, {{0, kWarm.withAlpha(0.2)}, {0.5, kWhite}, {1, kWarm.withAlpha(0.6)}});
+}
+
+// A four-point twinkle with a soft core.
+void twinkle(cairo_t* cr, double w, double) {
+  double c = w / 2;
+  std::vector<Point> pts;
+  for (int i = 0; i < 8; ++i) {
+    double a = std::numbers::pi * i / 4 - std::numbers::pi / 2;
+    double r = i % 2 ? c * 0.18 : c * 0.95;
+    pts.push_back({c + r * std::cos(a), c + r * std::sin(a)});
+  }
+  fillRadial(cr, circle(c, c, c * 0.5), {c, c}, 0, {c, c}, c * 0.5, {{0, kWarm.withAlpha(0.8)}, {1, kWarm.withAlpha(0)}});
+  fillRadial(cr, roundedPolygon(pts, 0.8), {c, c}, 0, {c, c}, c, {{0, kWhite}, {0.6, kWhite.withAlpha(0.9)}, {1, kWarm.withAlpha(0.4)}});
+}
+
+// A spiral of light the shuffled candies gather into.
+void swirl(cairo_t* cr, double w, double) {
+  double c = w / 2;
+  fillRadial(cr, circle(c, c, c), {c, c}, 0, {c, c}, c, {{0, kWhite.withAlpha(0.6)}, {0.5, kWarm.withAlpha(0.18)}, {1, kWarm.withAlpha(0)}});
+  for (int arm = 0; arm < 3; ++arm) {
+    double base = 2 * std::numbers::pi * arm / 3;
+    cairo_new_path(cr);
+    for (int i = 0; i <= 40; ++i) {
+      double t = i / 40.0;
+      double a = base + t * std::numbers::pi * 1.4;
+      double r = c * (0.12 + 0.8 * t);
+      double x = c + r * std::cos(a), y = c + r * std::sin(a);
+      if (i == 0)
+        cairo_move_to(cr, x, y);
+      else
+        cairo_line_to(cr, x, y);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setSource(cr, kWhite.withAlpha(0.85));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+  }
+}
+
+void add(SpriteTable& t, const std::string& name, double w, double h, DrawFn fn) {
+  t.add({name, w, h, {0.5, 0.5}, {0, 0, 0, 0}, std::move(fn)});
+}
+
+}  // namespace
+
+void addEffectSprites(SpriteTable& t) {
+  add(t, "fx_glow", 96, 96, glow);
+  add(t, "fx_beam", 136, 32, beam);
+  add(t, "fx_beam_head", 64, 40, beamHead);
+  add(t, "fx_blast", 204, 204, blast);
+  add(t, "fx_ray", 160, 20, ray);
+  add(t, "fx_twinkle", 64, 64, twinkle);
+  add(t, "fx_swirl", 160, 160, swirl);
+}
+
+}  // namespace paint
