@@ -169,8 +169,6 @@ int main(int argc, char** argv) {
   }
 
   if (opts.level > 0) {
-    // A level run skips the first scene, which makes the kit bridges otherwise.
-    game::PlatformBridges::Create();
     if (!game::LevelLauncher::Start(eng, opts.level, opts.levelFile, error)) {
       std::fprintf(stderr, "sweetmatch: %s\n", error.c_str());
       return 2;

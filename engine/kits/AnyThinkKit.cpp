@@ -78,10 +78,12 @@ void AnyThinkKit::load(Kind kind, const std::string& unitId, const nlohmann::jso
     return;
   }
   p.slot.load([this, kind](bool ok, const std::string& reason) {
-    if (ok)
+    if (ok) {
       send(part(kind), loadedEvent(kind));
-    else
+      if (kind == Kind::Banner && bannerWanted_) showBanner(banner_.unit);
+    } else {
       send(part(kind), failedEvent(kind), {{"code", reason == "no fill" ? "4001" : "9999"}, {"message", reason}});
+    }
   });
 }
 
@@ -137,16 +139,20 @@ void AnyThinkKit::showFullScreen(Kind kind, const std::string& unitId) {
 }
 
 void AnyThinkKit::showBanner(const std::string& unitId) {
-  if (bannerView_ || banner_.unit != unitId || !banner_.slot.take()) {
-    Log::debug("stand-in Topon banner: nothing loaded to show");
+  if (bannerView_ || banner_.unit != unitId) return;
+  if (!banner_.slot.take()) {
+    // Shown as soon as one loads, as the kit does with a banner asked for early.
+    bannerWanted_ = true;
     return;
   }
+  bannerWanted_ = false;
   bannerView_ = AdBannerStandIn::show("banner · Topon", bannerHeight_, [this] { send(banner_, "onAdClick"); });
   send(banner_, "onAdImpress");
 }
 
 void AnyThinkKit::removeBanner(const std::string& unitId) {
   if (banner_.unit != unitId) return;
+  bannerWanted_ = false;
   if (auto* b = bannerView_.get()) b->hide();
   bannerView_.reset();
   banner_.slot.closed();

@@ -42,7 +42,7 @@ class AnyThinkKit {
   bool hasAdReady(Kind kind, const std::string& unitId) const;
   void showRewarded(const std::string& unitId);
   void showInterstitial(const std::string& unitId);
-  // Only the bottom position is offered.
+  // Only the bottom position is offered; asked for before one has loaded, it shows once one does.
   void showBanner(const std::string& unitId);
   void removeBanner(const std::string& unitId);
   void renderNative(const std::string& unitId, const NativeAdLayout& layout);
@@ -72,6 +72,7 @@ class AnyThinkKit {
   Part banner_{"banner"};
   Part native_{"native"};
   int bannerHeight_ = 0;
+  bool bannerWanted_ = false;
   Ref<AdBannerStandIn> bannerView_;
   Ref<AdNativeStandIn> nativeView_;
 };

@@ -51,7 +51,7 @@ void LogReporterToParse::awake() {
   logJson.Device = engine::Device::model() + ":" + hostName();
   logJson.OS = osDescription();
   if (host.empty() || parseAppID.empty() || parseAPIKey.empty()) {
-    engine::Log::info("crash reports are off: the deployment names no crash-report service");
+    engine::Log::debug("crash reports are off: the deployment names no crash-report service");
     return;
   }
   if (postURL.rfind("https://", 0) != 0 && !localAddress(postURL)) {

@@ -90,7 +90,7 @@ void WechatManager::awake() {
     if (self) self->OnLogin(ok, info);
   });
   isWechatInit = true;
-  engine::Log::info("chat-app plugin initialised");
+  engine::Log::debug("chat-app plugin initialised");
 }
 
 void WechatManager::onDestroy() {

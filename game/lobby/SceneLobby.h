@@ -16,6 +16,9 @@ class SceneLobby : public SceneClass {
 
  protected:
   void start() override;
+  // The lobby keeps the bottom banner while it is shown.
+  void onEnable() override;
+  void onDisable() override;
 };
 
 }  // namespace game

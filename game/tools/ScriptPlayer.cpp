@@ -6,6 +6,7 @@
 #include "game/tools/LevelDump.h"
 #include "game/tools/LevelProbe.h"
 #include "game/tools/LevelRun.h"
+#include "game/tools/ScriptAds.h"
 
 namespace game {
 
@@ -42,7 +43,8 @@ const ScriptCommandTable& ScriptPlayer::Commands() {
         .Add({"tap", {x, y}, true, &ScriptPlayer::Tap})
         .Add({"key", {{"NAME", Kind::Key, {}}}, false, &ScriptPlayer::Key})
         .Add({"dump", {}, false, &ScriptPlayer::Dump})
-        .Add({"screenshot", {{"FILE", Kind::File, {}}}, false, &ScriptPlayer::Screenshot});
+        .Add({"screenshot", {{"FILE", Kind::File, {}}}, false, &ScriptPlayer::Screenshot})
+        .Add({"ad", {{"WHAT", Kind::Word, {"complete", "skip", "none", "show", "paid"}}}, false, &ScriptPlayer::Ad});
     return t;
   }();
   return table;
@@ -123,6 +125,10 @@ bool ScriptPlayer::Tap(const ScriptLine& line, std::string&) {
 bool ScriptPlayer::Key(const ScriptLine& line, std::string&) {
   engine::Input::injectKeyPress(*engine::KeyName::parse(line.args[0]));
   return true;
+}
+
+bool ScriptPlayer::Ad(const ScriptLine& line, std::string& error) {
+  return ScriptAds::Run(line, run_.Frames(), out_, error);
 }
 
 bool ScriptPlayer::Dump(const ScriptLine&, std::string&) {

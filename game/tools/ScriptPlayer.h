@@ -37,6 +37,7 @@ class ScriptPlayer {
   bool Key(const ScriptLine& line, std::string& error);
   bool Dump(const ScriptLine& line, std::string& error);
   bool Screenshot(const ScriptLine& line, std::string& error);
+  bool Ad(const ScriptLine& line, std::string& error);
 
   // One frame; drawn when it may be the one a coming screenshot shows.
   void Frame(bool last);

@@ -114,3 +114,16 @@ TEST_F(AdKitBridgeTest, AClickOnTheStandInVideoIsCarriedByTheReport) {
   EXPECT_FALSE(cash->isAdsClick) << "the report took the click";
   EXPECT_EQ(prefs().getInt("Toponcount"), 1);
 }
+
+TEST_F(AdKitBridgeTest, ABannerAskedForBeforeItLoadedShowsOnceItHas) {
+  set("Topon", "banner", "loadDelay", 1.0);
+  startAds();
+  RedPacketData::_bannerShowSortList = {"Topon"};
+  ads->ShowBannerAd();
+  EXPECT_EQ(ads->curBanner, "Topon");
+  EXPECT_FALSE(engine::Kits::current().anyThink().bannerShowing());
+  seconds(1.1);
+  EXPECT_TRUE(engine::Kits::current().anyThink().bannerShowing());
+  ads->HideBannerAd(true);
+  EXPECT_FALSE(engine::Kits::current().anyThink().bannerShowing());
+}
