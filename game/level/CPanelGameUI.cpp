@@ -187,6 +187,30 @@ engine::Routine CPanelGameUI::delayedSetBoardPositionAndBGScalar() {
     board->slotGroup->transform().setPosition(GetBoardPosition());
 }
 
+engine::Routine CPanelGameUI::waitChangedOrientation(bool portrait) {
+  engine::Ref<InGameUIOrientationPortrait> layout(varPortrait);
+  if (!layout) co_return;
+  layout->gameObject()->setActive(true);
+  const bool builtAlready = layout->IsInit;
+  while (layout && !layout->IsInit) co_await engine::nextFrame();
+  if (!layout) co_return;
+  if (!builtAlready) ShowUITween();
+  IsOrientationPortrait = portrait;
+  UpdateTextBoosterCount();
+  startRoutine(delayedSetBoardPositionAndBGScalar());
+  for (auto& [type, counter] : layout->dicCollectObjs) {
+    if (!counter) continue;
+    engine::GameObject* icon = counter->ImageTarget ? counter->ImageTarget->gameObject() : counter->gameObject();
+    for (size_t i = icon->childCount(); i-- > 0;) BoardPools::Despawn(BoardPools::kGameEffect, icon->child(i));
+  }
+}
+
+void CPanelGameUI::SetBGCanvasScalar() {
+  const float w = static_cast<float>(std::max(1, engine::Screen::width()));
+  const float h = static_cast<float>(engine::Screen::height());
+  if (BGCanvasScaler) BGCanvasScaler->setMatchWidthOrHeight(std::clamp(h / w / 1.5f, 0.0f, 1.0f));
+}
+
 void CPanelGameUI::ShowUITween() {
   if (varPortrait) varPortrait->ShowUITween();
 }

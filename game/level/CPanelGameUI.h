@@ -109,6 +109,12 @@ class CPanelGameUI : public CPanel {
   // A point of the display camera's world carried into the effect camera's world.
   engine::Vec3 GetGameCameraPosition(engine::Vec3 displayWorld) const;
 
+  // The display turned to an orientation: its layout built and shown, the board placed again, the
+  // goal counters' sparkles given back. Nothing in the game turns it yet.
+  engine::Routine waitChangedOrientation(bool portrait);
+  // The background's width-or-height match for the screen's shape.
+  void SetBGCanvasScalar();
+
  protected:
   void awake() override;
   void start() override;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
@@ -19,7 +21,10 @@
 #include "game/level/CPanelGameUI.h"
 #include "game/level/CollectBlockOnlyIcon.h"
 #include "game/level/GameMain.h"
+#include "game/level/InGameTextDepth.h"
 #include "game/level/InGameUICollectBlock.h"
+#include "game/level/InGameUICollectBlockTreasure.h"
+#include "game/level/InGameUIScoreTarget.h"
 #include "game/level/InGameUIOrientationLandscape.h"
 #include "game/level/InGameUIOrientationPortrait.h"
 #include "game/level/PopupGameMessageClear.h"
@@ -82,6 +87,24 @@ void registerDisplay() {
       .field("ImageTarget", &C::ImageTarget)
       .field("ObjCheck", &C::ObjCheck)
       .field("TextTargetCount", &C::TextTargetCount);
+  using TC = InGameUICollectBlockTreasure;
+  ComponentRegistry::type<TC>("InGameUICollectBlockTreasure")
+      .base<C>()
+      .field("ObjBaseTreasure", &TC::ObjBaseTreasure)
+      .field<std::vector<std::shared_ptr<engine::Sprite>>>(
+          "SpriteTreasuresByGrade", [](TC& t, std::vector<std::shared_ptr<engine::Sprite>> s) { CopyInto(t.SpriteTreasuresByGrade, s); })
+      .field<std::vector<std::shared_ptr<engine::Sprite>>>(
+          "SpriteTreasuresDisableByGrade",
+          [](TC& t, std::vector<std::shared_ptr<engine::Sprite>> s) { CopyInto(t.SpriteTreasuresDisableByGrade, s); })
+      .field("SpriteTreasure", &TC::SpriteTreasure);
+  using ST = InGameUIScoreTarget;
+  ComponentRegistry::type<ST>("InGameUIScoreTarget")
+      .field("ImageRewardItemTarget", &ST::ImageRewardItemTarget)
+      .field("TextTargetScore", &ST::TextTargetScore);
+  ComponentRegistry::type<InGameTextDepth>("InGameTextDepth")
+      .field("SpritesNumberFont", &InGameTextDepth::SpritesNumberFont)
+      .field("SRCurrentNumber", &InGameTextDepth::SRCurrentNumber)
+      .field("SRMaxNumber", &InGameTextDepth::SRMaxNumber);
   using D = CPanelGameUI;
   ComponentRegistry::type<D>("CPanelGameUI")
       .base<CPanel>()

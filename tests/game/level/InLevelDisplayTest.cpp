@@ -166,3 +166,17 @@ TEST_F(InLevelDisplay, AFlyInWithoutItsEffectCreditsAtOnceAndLeavesTheCountersAs
   EXPECT_EQ(gm().moveCount, before + 5);
   EXPECT_EQ(gm().throwingMoveEffectCount, 0);
 }
+
+TEST_F(InLevelDisplay, TurningTheDisplayGivesTheGoalSparklesBackAndPlacesTheBoardAgain) {
+  startLevel(2);
+  seconds(1);
+  display()->UpdateCollect(CollectBlockType::NormalOrange, 20);
+  ASSERT_EQ(sparkles(), 1);
+  BoardManager::main->slotGroup->transform().setPosition({0, 300, 0});
+  display()->startRoutine(display()->waitChangedOrientation(false));
+  EXPECT_FALSE(display()->IsOrientationPortrait);
+  EXPECT_EQ(sparkles(), 0);
+  frames(1);
+  const engine::Vec3 board = BoardManager::main->slotGroup->transform().position();
+  EXPECT_NEAR(board.y, display()->GetBoardPosition().y, 0.01f) << "back in the board window";
+}
