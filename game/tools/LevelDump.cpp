@@ -14,6 +14,7 @@
 #include "game/board/SlotForChip.h"
 #include "game/foundation/PopupManager.h"
 #include "game/gamedata/MapData.h"
+#include "game/level/CPanelGameUI.h"
 #include "game/level/GameMain.h"
 #include "game/tools/LevelProbe.h"
 
@@ -127,7 +128,8 @@ std::string LevelDump::Line(uint64_t frame) {
   BoardManager* board = BoardManager::main.get();
   out["movesLeft"] = LevelProbe::MovesLeft();
   out["score"] = LevelProbe::Score();
-  out["shownScore"] = nullptr;  // the in-level display's counting-up score, once there is a display
+  const CPanelGameUI* display = CPanelGameUI::Instance();
+  out["shownScore"] = display ? Json(display->currentScore()) : Json(nullptr);
   out["stars"] = LevelProbe::Stars();
   out["goalsLeft"] = gm ? Goals(*gm) : Json::object();
   out["busy"] = gm ? Busy(*gm) : Json::object();
