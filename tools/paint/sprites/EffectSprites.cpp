@@ -5,6 +5,7 @@
 
 #include "tools/paint/Effects.h"
 #include "tools/paint/SpriteTable.h"
+#include "tools/paint/sprites/CandyColors.h"
 #include "tools/paint/sprites/SpriteGroups.h"
 
 namespace paint {
@@ -53,21 +54,17 @@ void beamHead(cairo_t* cr, double w, double h) {
              {{0, kWhite}, {0.5, kWhite.withAlpha(0.8)}, {1, kWarm.withAlpha(0)}});
 }
 
-// The bomb's blast: a bright heart, a ring of rays and a soft rim, filling three cells.
+// The bomb's blast: a shock ring with a bright rim, translucent inside and fading outward.
 void blast(cairo_t* cr, double w, double) {
   double c = w / 2;
   fillRadial(cr, circle(c, c, c), {c, c}, 0, {c, c}, c,
-             {{0, kWhite}, {0.25, kWarm.withAlpha(0.9)}, {0.55, kWarm.withAlpha(0.45)}, {0.85, kWarm.withAlpha(0.15)}, {1, kWarm.withAlpha(0)}});
-  const int rays = 12;
-  for (int i = 0; i < rays; ++i) {
-    double a = 2 * std::numbers::pi * i / rays + (i % 2 ? 0.12 : 0);
-    double len = c * (i % 2 ? 0.78 : 0.95);
-    double half = 0.09;
-    Shape ray = roundedPolygon({{c + c * 0.12 * std::cos(a - half * 3), c + c * 0.12 * std::sin(a - half * 3)},
-                                {c + len * std::cos(a), c + len * std::sin(a)},
-                                {c + c * 0.12 * std::cos(a + half * 3), c + c * 0.12 * std::sin(a + half * 3)}},
-                               1);
-    fillLinear(cr, ray, {c, c}, {c + len * std::cos(a), c + len * std::sin(a)}, {{0, kWhite.withAlpha(0.95)}, {1, kWarm.withAlpha(0)}});
+             {{0, kWarm.withAlpha(0.18)}, {0.55, kWarm.withAlpha(0.32)}, {0.74, kWhite.withAlpha(0.95)}, {0.8, kWhite},
+              {0.86, kWarm.withAlpha(0.6)}, {1, kWarm.withAlpha(0)}});
+  // A few bright flecks on the rim, so the ring reads as a burst and not a plain circle.
+  for (int i = 0; i < 10; ++i) {
+    double a = 2 * std::numbers::pi * i / 10 + 0.3;
+    fillRadial(cr, circle(c + c * 0.8 * std::cos(a), c + c * 0.8 * std::sin(a), c * 0.1), {c + c * 0.8 * std::cos(a), c + c * 0.8 * std::sin(a)},
+               0, {c + c * 0.8 * std::cos(a), c + c * 0.8 * std::sin(a)}, c * 0.1, {{0, kWhite}, {1, kWhite.withAlpha(0)}});
   }
 }
 
@@ -81,6 +78,36 @@ void ray(cairo_t* cr, double w, double h) {
     cairo_close_path(ctx);
   };
   fillLinear(cr, s, {0, 0}, {w, 0}, {{0, kWarm.withAlpha(0.2)}, {0.5, kWhite}, {1, kWarm.withAlpha(0.6)}});
+}
+
+// The glow round a sweeping rainbow bomb: a ring of the six candy colours, glossy, open in the middle.
+void halo(cairo_t* cr, double w, double) {
+  double c = w / 2;
+  const auto& colors = candyColors();
+  // Many thin sectors blending each colour into the next, so the ring has no seams.
+  const int steps = 96;
+  for (int i = 0; i < steps; ++i) {
+    double t = 6.0 * i / steps;
+    int k = static_cast<int>(t);
+    Rgba base = colors[static_cast<size_t>(k % 6)].base.mix(colors[static_cast<size_t>((k + 1) % 6)].base, t - k);
+    Rgba light = colors[static_cast<size_t>(k % 6)].light.mix(colors[static_cast<size_t>((k + 1) % 6)].light, t - k);
+    double a0 = 2 * std::numbers::pi * i / steps - std::numbers::pi / 2, a1 = a0 + 2 * std::numbers::pi / steps + 0.01;
+    Shape sector = [=](cairo_t* ctx) {
+      cairo_new_sub_path(ctx);
+      cairo_arc(ctx, c, c, c - 2, a0, a1);
+      cairo_arc_negative(ctx, c, c, c * 0.58, a1, a0);
+      cairo_close_path(ctx);
+    };
+    fillRadial(cr, sector, {c, c}, c * 0.58, {c, c}, c - 2,
+               {{0, light.withAlpha(0)}, {0.45, base.withAlpha(0.85)}, {0.7, light.withAlpha(0.9)}, {1, light.withAlpha(0)}});
+  }
+  Shape ring = [=](cairo_t* ctx) {
+    cairo_new_sub_path(ctx);
+    cairo_arc(ctx, c, c, c - 2, 0, 2 * std::numbers::pi);
+    cairo_new_sub_path(ctx);
+    cairo_arc_negative(ctx, c, c, c * 0.58, 2 * std::numbers::pi, 0);
+  };
+  gloss(cr, ring, ellipse(c - 6, c - 18, c * 0.7, c * 0.36, -20), 2, c, 0.55, 0);
 }
 
 // A four-point twinkle with a soft core.
@@ -128,10 +155,11 @@ void add(SpriteTable& t, const std::string& name, double w, double h, DrawFn fn)
 
 void addEffectSprites(SpriteTable& t) {
   add(t, "fx_glow", 96, 96, glow);
-  add(t, "fx_beam", 136, 32, beam);
+  add(t, "fx_beam", 68, 22, beam);
   add(t, "fx_beam_head", 64, 40, beamHead);
   add(t, "fx_blast", 204, 204, blast);
   add(t, "fx_ray", 160, 20, ray);
+  add(t, "fx_halo", 96, 96, halo);
   add(t, "fx_twinkle", 64, 64, twinkle);
   add(t, "fx_swirl", 160, 160, swirl);
 }
