@@ -18,8 +18,8 @@
 #include "game/board/Slot.h"
 #include "game/board/SlotForChip.h"
 #include "game/gamedata/MapData.h"
-#include "game/level/BoardPreviewScene.h"
 #include "game/level/GameMain.h"
+#include "tests/support/BoardScene.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ struct BoardRig {
     game::MapData::dicArrayServerMapData.clear();
     game::MapData::ReceiveServerGameData({header});
     game::MapData::ReceiveServerMapData({board});
-    game::BoardPreviewScene::Build(std::make_shared<game::MapData>(1));
+    testing_support::BoardScene::Build(std::make_shared<game::MapData>(1));
     engine->frame();
     Settle();
   }

@@ -9,7 +9,7 @@
 #include "game/gamedata/MapData.h"
 #include "game/gamedata/PacketGameLevelData.h"
 #include "game/gamedata/PacketGameMapData.h"
-#include "game/level/BoardPreviewScene.h"
+#include "game/level/LevelTables.h"
 #include "tools/levels/BoardDump.h"
 #include "tools/levels/LevelFiles.h"
 #include "tools/levels/LevelLint.h"
@@ -56,7 +56,7 @@ SWEETMATCH_FUZZ_HARNESS(level_file) {
     (void)levels::LevelRoundtrip::Run(levelIds(files));
   }
 
-  if (game::BoardPreviewScene::LoadLevels(file.string(), error))
+  if (game::LevelTables::Load(file.string(), error))
     for (const auto& [gid, header] : game::MapData::dicServerGameData) prepareBoards(gid);
   game::MapData::ReceiveServerGameData({});
   game::MapData::ReceiveServerMapData({});

@@ -43,7 +43,7 @@ class BoardStressTest : public BoardTest {
   void BuildShipped(int gid, uint32_t seed) {
     Restart(seed);
     std::string error;
-    ASSERT_TRUE(game::BoardPreviewScene::LoadLevels(ShippedTables().string(), error)) << error;
+    ASSERT_TRUE(game::LevelTables::Load(ShippedTables().string(), error)) << error;
     Build(gid);
   }
 
@@ -232,7 +232,7 @@ class BoardStressTest : public BoardTest {
   static std::vector<int> ShippedLevels() {
     std::vector<int> levels;
     std::string error;
-    if (!game::BoardPreviewScene::LoadLevels(ShippedTables().string(), error)) return levels;
+    if (!game::LevelTables::Load(ShippedTables().string(), error)) return levels;
     for (auto& [gid, header] : game::MapData::dicServerGameData) levels.push_back(gid);
     ClearTables();
     return levels;

@@ -17,8 +17,9 @@
 #include "game/board/SlotForChip.h"
 #include "game/gamedata/MapData.h"
 #include "game/gamedata/MapDataHooks.h"
-#include "game/level/BoardPreviewScene.h"
+#include "game/level/LevelTables.h"
 #include "game/level/GameMain.h"
+#include "support/BoardScene.h"
 #include "support/BoardText.h"
 #include "support/EngineFixture.h"
 
@@ -60,7 +61,7 @@ class BoardTest : public testing_support::EngineFixture {
   // The shipped-format fixture tables (a folder) or a level file below fixtures/levels.
   void LoadFixture(const std::string& name = "") {
     std::string error;
-    ASSERT_TRUE(game::BoardPreviewScene::LoadLevels((FixtureLevels() / name).string(), error)) << error;
+    ASSERT_TRUE(game::LevelTables::Load((FixtureLevels() / name).string(), error)) << error;
   }
   // A one-board level of the given cells.
   void InstallBoard(int gid, const std::string& boardData, const std::string& drop = "",
@@ -108,7 +109,7 @@ class BoardTest : public testing_support::EngineFixture {
     ASSERT_FALSE(level->listBoardData.empty()) << "level " << gid << " has no board";
     if (edit) edit(level->CurrentMapBoardData());
     std::string error;
-    ASSERT_NE(game::BoardPreviewScene::Build(level, &error), nullptr) << error;
+    ASSERT_NE(testing_support::BoardScene::Build(level, &error), nullptr) << error;
     frames(1);
     ASSERT_NE(game::BoardManager::main.get(), nullptr);
   }

@@ -14,7 +14,7 @@ TEST_F(BoardTest, EveryShippedBoardRefillsAndComesToRest) {
   std::vector<int> levels;
   {
     std::string error;
-    ASSERT_TRUE(game::BoardPreviewScene::LoadLevels(tables.string(), error)) << error;
+    ASSERT_TRUE(game::LevelTables::Load(tables.string(), error)) << error;
     for (auto& [gid, header] : game::MapData::dicServerGameData) levels.push_back(gid);
   }
   ASSERT_FALSE(levels.empty());
@@ -23,7 +23,7 @@ TEST_F(BoardTest, EveryShippedBoardRefillsAndComesToRest) {
     TearDown();
     SetUp();
     std::string error;
-    ASSERT_TRUE(game::BoardPreviewScene::LoadLevels(tables.string(), error)) << error;
+    ASSERT_TRUE(game::LevelTables::Load(tables.string(), error)) << error;
     Build(gid);
     RunUntilIdle();
     ExpectSettled();
