@@ -6,6 +6,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -179,4 +180,29 @@ TEST_F(InLevelDisplay, TurningTheDisplayGivesTheGoalSparklesBackAndPlacesTheBoar
   frames(1);
   const engine::Vec3 board = BoardManager::main->slotGroup->transform().position();
   EXPECT_NEAR(board.y, display()->GetBoardPosition().y, 0.01f) << "back in the board window";
+}
+
+TEST_F(InLevelDisplay, TheBoardMaskHidesEverythingOutsideTheBoardWindowUntilItIsSwitchedOff) {
+  startLevel(1);
+  seconds(1);
+  using Masking = CPanelGameUI::GameCameraMaskingType;
+  display()->EnableGameCameraMasking(Masking::Brisella);
+  ASSERT_TRUE(display()->ObjBGMask->activeSelf());
+  const auto& sprite = display()->ImageBGMask->sprite();
+  ASSERT_NE(sprite, nullptr);
+  const engine::Texture& mask = *sprite->texture();
+  EXPECT_EQ(mask.width(), 640);
+  EXPECT_EQ(mask.height(), 1136);
+  engine::Camera* ui = gm().UIGameCamera.get();
+  const int top = static_cast<int>(ui->worldToScreenPoint(layout().AnchorBoardPositionTop->position()).y);
+  const int bottom = static_cast<int>(ui->worldToScreenPoint(layout().AnchorBoardPositionBottom->position()).y);
+  const struct {
+    int y;
+    float alpha;
+  } rows[] = {{top + 2, 1}, {top - 2, 0}, {(top + bottom) / 2, 0}, {bottom + 2, 0}, {bottom - 2, 1}};
+  for (const auto& r : rows) EXPECT_EQ(mask.getPixel(320, r.y).a, r.alpha) << "row " << r.y;
+  display()->EnableGameCameraMasking(Masking::Digging);
+  EXPECT_EQ(display()->ImageBGMask->sprite(), sprite) << "a mask once made is kept";
+  display()->DisableGameCameraMasking();
+  EXPECT_FALSE(display()->ObjBGMask->activeSelf());
 }
