@@ -287,7 +287,6 @@ std::shared_ptr<engine::Sprite> CPanelGameUI::InitGameCameraMasking(GameCameraMa
   }
   auto sprite = engine::Sprite::create(texture, {0, 0}, 1.0f);
   UIManager::Instance()->spriteBGMaskPortrait = sprite;
-  (void)type;
   return sprite;
 }
 
