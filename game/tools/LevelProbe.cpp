@@ -135,6 +135,9 @@ std::string LevelProbe::QuietBoardFault() {
     const std::string cell = "(" + std::to_string(slot->x) + ", " + std::to_string(slot->y) + ")";
     if (!chip) return "cell " + cell + " holds no chip";
     if (!Resting(*chip)) return "the chip of cell " + cell + " is not resting on its slot";
+    if (slot->slotForChip && BoardManager::main->boardData &&
+        BoardManager::main->boardData->chips[slot->x][slot->y] != chip->id)
+      return "the board data of cell " + cell + " does not hold its chip's colour";
   }
   return {};
 }
