@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
@@ -73,8 +74,12 @@ std::string SnakeName(const std::string& code) {
 
 CPanelGameUI* CPanelGameUI::Instance() {
   if (CPanelGameUI* p = gInstance.get()) return p;
+  // Without a display (the board alone) every score change asks: look through the objects once a frame.
+  static uint64_t lastMiss = UINT64_MAX;
+  if (engine::Time::frameCount() == lastMiss) return nullptr;
   auto* world = engine::World::currentOrNull();
   if (CPanelGameUI* found = world ? world->findObjectOfType<CPanelGameUI>() : nullptr) gInstance = found;
+  if (!gInstance) lastMiss = engine::Time::frameCount();
   return gInstance.get();
 }
 
