@@ -18,7 +18,8 @@
 #include "game/board/BoardComponents.h"
 #include "game/gamedata/MapDataHooks.h"
 #include "game/level/LevelComponents.h"
-#include "game/lobby/SceneLobby.h"
+#include "game/lobby/LobbyComponents.h"
+#include "game/lobby/PlayerDataManager.h"
 #include "game/lobby/UIManager.h"
 
 namespace game {
@@ -32,11 +33,7 @@ void registerGameComponents() {
   // The level scene's display and its flying effects each have a camera of their own.
   engine::Layers::define(8, "UIInGame");
   engine::Layers::define(9, "GameEffect");
-  engine::ComponentRegistry::type<SceneLobby>("SceneLobby")
-      .base<SceneClass>()
-      .field("TextTitle", &SceneLobby::TextTitle)
-      .field("TextShellButton", &SceneLobby::TextShellButton)
-      .method("OnPressShellPopup", &SceneLobby::OnPressShellPopup);
+  registerLobbyComponents();
   MapDataHooks::isEditorScene = [] {
     auto* scenes = SceneControlManager::InstanceOrNull();
     return scenes && scenes->CurrentSceneType == SceneType::MapTool;
@@ -54,7 +51,9 @@ void buildFirstLoad(engine::Scene&) {
   if (auto* overlay = engine::Templates::instantiate("UI/UISceneLoading"))
     managers->sceneChangeLoading = overlay->getComponent<UISceneLoading>();
   engine::Templates::instantiate("Popup/PopupLayer");
-  engine::GameObject::create("UIManager")->addComponent<UIManager>();
+  // The player's progress starts first: its start loads the data tables the lobby reads.
+  engine::GameObject::create("PlayerDataManager")->addComponent<PlayerDataManager>();
+  engine::Templates::instantiate("UI/UIManager");
   engine::GameObject::create("SaveLocalTable")->addComponent<SaveLocalTable>();
   PlatformBridges::Create();
   engine::GameObject::create("SceneFirstLoad")->addComponent<SceneFirstLoad>();

@@ -1,8 +1,11 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "game/foundation/DateTime.h"
 #include "game/foundation/MonoSingleton.h"
 #include "game/foundation/SceneType.h"
 #include "game/level/GameFailResultReason.h"
@@ -11,10 +14,165 @@ namespace game {
 
 class AppEventTempBox;
 
-// The analytics event catalogue. Its events are built and sent nowhere, so the builders here take
-// their arguments and do nothing; what callers can observe lives in the scratch record m_TempBox.
+// The analytics event catalogue. Each builder puts one named event together and hands it to
+// SendAppEvent, which delivers nothing: no event leaves the device. What callers can observe are
+// the scratch record m_TempBox, the first-time preference marks and the counters loaded at start.
 class AppEventManager : public MonoSingleton<AppEventManager> {
  public:
+  using ParamValue = std::variant<int, float, std::string>;
+  using ParamMap = std::map<std::string, ParamValue>;
+
+  enum class AdAccessedBy {
+    Life_Icon_from_Lobby = 0,
+    No_more_life_Popup = 1,
+    No_more_life_Automatic_Popup = 2,
+    BounsLevelBall_from_Lobby = 3,
+    BounsLevelBall_Automatic_Popup = 4,
+    Levelball_from_Lobby = 5,
+    GameStart_Automatic_Popup = 6,
+    Coin_Store_Popup = 7,
+    Coin_Store_Automatic_Popup = 8,
+    Coin_ADReward_Popup = 9,
+    AD_Booster_Icon_from_Ingame = 10,
+    AD_Package_Popup = 11,
+    AlienMessage = 12,
+    OneCoin_RewardAD_Retry_popup = 13,
+    AD_Help_Popup = 14,
+    Level_Result_Popup = 15,
+    LevelReward_Popup = 16,
+    Guest_GameStartPopup_RankingUI = 17,
+    LifeMessage = 18,
+    StepSpinPopup = 19,
+    StepSpinTutorialPopup = 20,
+    Level_Clear_Click_Next_Button = 21,
+    Etc = 22,
+  };
+  enum class AdCompletedStepReached { None = 0, Popup_Opened = 1, Clicked_ADWatching_Button = 2, Completed = 3 };
+  // The reward kind of an advertisement offer.
+  enum class AdRewardType {
+    Life = 0,
+    BonusLevelKey = 1,
+    PlayWithItem = 2,
+    Coin = 3,
+    PreBooster = 4,
+    Package = 5,
+    ViralTime = 6,
+    OneCoin = 7,
+    Help = 8,
+    Star = 9,
+    SpecificTime = 10,
+    GuestBonus = 11,
+    MessageLife = 12,
+    Spin = 13,
+    StartMove3 = 14,
+  };
+  enum class CoinCategory {
+    Null = 0,
+    InGameItem = 1,
+    Life = 2,
+    Move = 3,
+    DailySpin = 4,
+    PlayBonusGame = 5,
+    EventPopup = 6,
+    AutomaticPopup = 7,
+    PreBooster = 8,
+    DailyBonusLevel = 9,
+    RandomBox = 10,
+  };
+  enum class CoinPurchasedProductType {
+    Regular_Coin_Pack = 0,
+    Starter_Pack_1 = 1,
+    Cohort_Sale_Pack = 2,
+    Cohort_Bonus_Item_Pack = 3,
+    Unlimited_Life_Pack = 4,
+    Buyback_Pack = 5,
+    Ingame_Item_Pack = 6,
+    Push__x__1_More_Expensive_Proposal = 7,
+    Push__x__1_More_Ingame_Item_Pack = 8,
+    Push__x__1_Regular_Coin_Pack = 9,
+    Double_Coin_Pack = 10,
+    Step_Double_Coin_Pack = 11,
+    Super_Sale_Coin_Pack = 12,
+    BoosterPackBomb = 13,
+    BoosterPackHammer = 14,
+    BoosterPackHBomb = 15,
+    BoosterPackVBomb = 16,
+    BoosterPackBomb2 = 17,
+    PeriodEventChristmasPack = 18,
+    Etc = 19,
+  };
+  enum class FacebookLoginFromWhere {
+    Auto_Popup__x__Cleared_Level_ = 0,
+    Auto_Popup__x__No_More_Lives = 1,
+    Title_Screen = 2,
+    Message_Center = 3,
+    Heart_Request_Popup = 4,
+    Bonus_Level_Popup = 5,
+    Leader_Board__x__Game_Start_Popup = 6,
+    Leader_Board__x__Game_Result_Popup = 7,
+    Leader_Board__x__Lobby_Popup = 8,
+    Option_Popup = 9,
+    Get_Help_Request_Popup = 10,
+    ETC = 11,
+  };
+  enum class FreeMovePackPurchasedBy { Free__z_5_Moves_for_First_Time_Failure = 0 };
+  enum class GetPermissionAccessedBy {
+    AcceptDialog = 0,
+    AutomaticPopup = 1,
+    InvitePopup = 2,
+    LeaderBoard_GameStart = 3,
+    LeaderBoard_GameEnd = 4,
+    LeaderBoard_LobbyIcon = 5,
+    GetHelp = 6,
+    AskForLives = 7,
+    MessageCenter = 8,
+    ETC = 9,
+  };
+  enum class GetPermissionActionType { Impression = 0, Response_Confirm = 1, Response_Later = 2 };
+  enum class LevelPlayType {
+    Normal = 0,
+    Hard_Level = 1,
+    Bonus_Level = 2,
+    Friend_Help__y__Normal = 3,
+    Friend_Help__y__Hard_Level = 4,
+    One_Coin = 5,
+    Etc = 6,
+    Daily_Bonus_Level = 7,
+    NULL_ = 8,
+    Max = 9,
+  };
+  enum class LifeAccessedBy {
+    Life_Icon_from_Lobby = 0,
+    No_more_life_Automatic_Popup = 1,
+    Message_Center = 2,
+    Friends_Ranking_UI = 3,
+    Etc = 4,
+  };
+  enum class MetaGameAccessedBy { Lobby_Icon = 0, Automatic_Event = 1 };
+  enum class PlayerAction { Game_Over = 0, Player_Did_Quit = 1, Terminated_Unfinished = 2 };
+  enum class PurchaseReachedStep { PopupOpened = 0, ClickedPurchaseButton = 1, Purchased = 2 };
+  enum class PurchaseTypeOfPopup {
+    Regual_Coin_Store = 0,
+    Starter_Pack_Popup = 1,
+    Cohort_Sale_Popup__x__2nd_Purchase = 2,
+    Unlimited_Life_Pack = 3,
+    Buyback_Pack = 4,
+    Ingame_Item_Pack = 5,
+    Push__x__1_More_Expensive_Proposal = 6,
+    Push__x__1_More_Ingame_Item_Pack = 7,
+    Push__x__1_Regular_Coin_Store = 8,
+    Double_Coin_Store = 9,
+    Step_Double_Coin_Store = 10,
+    BoosterPackBomb = 11,
+    BoosterPackHammer = 12,
+    BoosterPackHBomb = 13,
+    BoosterPackVBomb = 14,
+    BoosterPackBomb2 = 15,
+    PeriodEventChristmasPack = 16,
+    Others = 17,
+  };
+  enum class SessionStartedAs { Resumed = 0, Relaunched = 1, First_Launch = 2 };
+  enum class StageClearPopupClosedAction { None = 0, Next = 1, Invite = 2, Close = 3 };
   enum class ItemEarnedBy {
     Initial_Coin_for_New_Player = 0,
     Timed_Replenish__x__While_Gone = 1,
@@ -62,102 +220,127 @@ class AppEventManager : public MonoSingleton<AppEventManager> {
     Tapjoy = 43,
     TapResearch = 44,
   };
-  enum class AdRewardType {
-    PlayWithItem = 2,
-    PreBooster = 4,
-    Star = 9,
-    GuestBonus = 11,
-    StartMove3 = 14,
-  };
-  enum class AdAccessedBy {
-    Life_Icon_from_Lobby = 0,
-    No_more_life_Popup = 1,
-    No_more_life_Automatic_Popup = 2,
-    BounsLevelBall_from_Lobby = 3,
-    BounsLevelBall_Automatic_Popup = 4,
-    Levelball_from_Lobby = 5,
-    GameStart_Automatic_Popup = 6,
-    Coin_Store_Popup = 7,
-    Coin_Store_Automatic_Popup = 8,
-    Coin_ADReward_Popup = 9,
-    AD_Booster_Icon_from_Ingame = 10,
-    AD_Package_Popup = 11,
-    AlienMessage = 12,
-    OneCoin_RewardAD_Retry_popup = 13,
-    AD_Help_Popup = 14,
-    Level_Result_Popup = 15,
-    LevelReward_Popup = 16,
-    Guest_GameStartPopup_RankingUI = 17,
-    LifeMessage = 18,
-    StepSpinPopup = 19,
-    StepSpinTutorialPopup = 20,
-    Level_Clear_Click_Next_Button = 21,
-    Etc = 22,
-  };
-  enum class CoinCategory {
-    Null = 0,
-    InGameItem = 1,
-    Life = 2,
-    Move = 3,
-    DailySpin = 4,
-    PlayBonusGame = 5,
-    EventPopup = 6,
-    AutomaticPopup = 7,
-    PreBooster = 8,
-    DailyBonusLevel = 9,
-    RandomBox = 10,
-  };
-  enum class StageClearPopupClosedAction {
-    None = 0,
-    Next = 1,
-    Invite = 2,
-    Close = 3,
-  };
 
   const char* typeName() const override { return "AppEventManager"; }
 
-  // The analytics scratch record of the run and of the level being played.
+  // Unix seconds (UTC) at which the manager started: the origin of the session-time parameters.
+  int64_t startTimeAfterLogin = 0;
+  // The one analytics scratch record of the run.
   static AppEventTempBox m_TempBox;
+  static inline const std::string appName = "BZ_M";
 
-  // Level events.
-  void SendAppEventLevelStart(int /*gid*/, int /*prevPlayCount*/, int /*prevClearCount*/, int /*prevFailCount*/,
-                              int /*prevStar*/, int /*prevBestScore*/) {}
-  void SendAppEventLevelFail(int /*gid*/, int /*star*/, int /*score*/, int /*movesLeft*/,
-                             const std::vector<int>& /*goalCounters*/) {}
-  void SendAppEventLevelClear(int /*gid*/, int /*star*/, int /*score*/, int /*movesLeft*/) {}
-  void SendAppEventLevelClearScore(int /*gid*/, int /*star*/, int /*score*/, int /*movesLeft*/) {}
-  void SendAppEventMISCUnMatchedMove(GameFailResultReason /*reason*/, int /*gid*/) {}
-  void SendAppEventCreateSpecialBlock(int /*gid*/, bool /*cleared*/) {}
-  void SendAppEventShuffleOccurred(int /*gid*/, bool /*cleared*/, int /*shuffleCount*/) {}
-  void SendAppEventTimeSpent(SceneType /*scene*/, int /*gid*/) {}
-  void SendAppEventLevelResetWithoutUsingMove(int /*gid*/) {}
-  void SendAppEventFirstTimeLevelFailed(int /*gid*/) {}
-  void SendAppEventShowIntetstitialAD(AdAccessedBy /*adAccessedBy*/) {}
+  // ---- outlets: deliver nothing
+  void SendAppEvent(const std::string& /*appEventName*/, std::optional<float> /*valueToSum*/,
+                    const ParamMap& /*parameters*/) {}
   static void AppsFlyerAppEvent(const std::string& /*eventName*/,
                                 const std::map<std::string, std::string>& /*eventValue*/) {}
+  void LogAppEvent(const std::string& /*name*/, const ParamMap& /*parameters*/, float /*value*/) {}
+  void LogAppEvent(const std::map<std::string, std::string>& /*parameters*/) {}
 
-  // Item and purchase events.
-  void SendAppEventInGameItemUsed(int /*gid*/, int /*price*/, int /*stockBefore*/, int /*itemType*/, int /*movesGiven*/,
-                                  int /*movesLeft*/, const std::vector<int>& /*goalCounters*/) {}
-  void SendAppEventFreeInGameItemUsed(int /*gid*/, int /*stockBefore*/, int /*itemType*/, int /*movesGiven*/,
-                                      int /*movesLeft*/, const std::vector<int>& /*goalCounters*/) {}
-  void SendAppEventMovePackPurchased(int /*type*/, int /*gid*/, int /*price*/, int /*continueCount*/,
-                                     int /*coinsBefore*/, int /*coinsAfter*/,
-                                     const std::vector<int>& /*goalCounters*/) {}
-  void SendAppEventCoinConsumed(int /*coins*/, int /*gid*/, int /*coinsBefore*/, int /*coinsAfter*/,
-                                CoinCategory /*category*/, const std::string& /*label*/, int /*itemId*/) {}
-  void SendAppEventPopupLevelCleared() {}
-  void SendAppEventInGameItemEarned(int /*boosterType*/, ItemEarnedBy /*earnedBy*/, int /*increment*/, int /*zero*/,
-                                    int /*countBefore*/) {}
-  void SendAppEventAdCompleted(int /*coinsBefore*/, int /*coinsAfter*/, AdRewardType /*rewardKind*/, int /*step*/,
-                               AdAccessedBy /*accessedBy*/) {}
-  void SendAppEventAdWatchingFunnel(int /*step*/, int /*seconds*/, int /*livesBefore*/, int /*coinsBefore*/,
-                                    AdRewardType /*rewardKind*/, int /*stepKind*/, AdAccessedBy /*accessedBy*/) {}
+  // ---- conversions
+  // Underscores to spaces, then " x " to ":", " y " to "-", " z " to "+"; "NULL" is "N/A".
+  static std::string GetLogTypeString(const std::string& enumString);
+  static std::string GetLevelPlayType(int gid);
+  static std::string GetLevelPlayTypeWithoutMapDataMain(int gid);
+  static std::string GetLocalNotiPushID(int index);
+  // Member names of the enumerations the logs print.
+  static std::string NameOf(PurchaseTypeOfPopup v);
+  static std::string NameOf(SessionStartedAs v);
+  static std::string NameOf(StageClearPopupClosedAction v);
+  static std::string NameOf(GetPermissionAccessedBy v);
+  static std::string NameOf(GetPermissionActionType v);
+  static std::string NameOf(ItemEarnedBy v);
 
-  // Start-up events.
-  void SendAppEventDailyPlayerStatus() {}
-  void SendAppEventPlayerSessionStart(int /*hoursSinceLastSession*/, int /*startKind*/) {}
-  void SendAppEventPlayerADSource() {}
+  // ---- builders with effects or conditions
+  void SendAppEventPopupLevelCleared();
+  void SendAppEventCreateSpecialBlock(int gid, bool isClearStage);
+  void SendAppEventMISCUnMatchedMove(GameFailResultReason resultReason, int gid);
+  void SendAppEventFirstTimeLevelFailed(int gid);
+  void SendAppEventTimeSpent(SceneType sceneTypeWhere, int gid);
+  void SendAppEventCoinConsumed(int usedCoin, int gid, int userCoinBefore, int userCoinAfter, CoinCategory byWhere,
+                                const std::string& specificType, int iid);
+  void SendAppEventInGameItemUsed(int gid, int price, int prevNumOfItem, int itemType, int givenMoveCount,
+                                  int remainMoveCount, const std::vector<int>& countOfEachTargetRemainCount);
+  void SendAppEventPurchaseFunnelPopupShown(PurchaseTypeOfPopup popupType);
+  void SendAppEventPurchaseFunnelButtonClicked(PurchaseTypeOfPopup popupType, int listIndexByPosition,
+                                               float priceDollar, int popupOpenDurationTimeSec);
+  void SendAppEventPurchaseFunnelCanceled(PurchaseTypeOfPopup popupType, int listIndexByPosition, float priceDollar,
+                                          int popupOpenDurationTimeSec);
+  void SendAppEventPurchaseFunnelConfirmed(PurchaseTypeOfPopup popupType, int userCoinBefore, int listIndexByPosition,
+                                           float priceDollar, int popupOpenDurationTimeSec);
+  void SendAppEventPushRemoteNoti(const std::string& pushId, const std::string& title, const std::string& message,
+                                  const std::map<std::string, std::string>& dict);
+  void SendAppEventGetPermissionFriendList(GetPermissionActionType actionType);
+  void SendAppEventFirstTimeNoMoreLives(int gid);
+  void SendAppEventMISCUseIOSShortcutItemMenu(int shortCutIndex);
+  void SendAppEventMISCUpdatePopup(bool didPushUpdateButton);
+
+  // ---- builders without effects, called by the game
+  void SendAppEventDailyPlayerStatus();
+  void SendAppEventPlayerSessionStart(int durationHour, int sessionStartedAs);
+  void SendAppEventPlayerADSource();
+  void SendAppEventLevelStart(int gid, int prevPlayCount, int prevClearCount, int prevFailCount, int prevStar,
+                              int prevHighScore);
+  void SendAppEventLevelClear(int gid, int getStarCount, int getScore, int remainMoveCount);
+  void SendAppEventLevelClearScore(int gid, int getStarCount, int getScore, int remainMoveCount);
+  void SendAppEventLevelFail(int gid, int getStarCount, int getScore, int remainMoveCount,
+                             const std::vector<int>& countOfEachTargetRemainCount);
+  void SendAppEventLevelResetWithoutUsingMove(int gid);
+  void SendAppEventShuffleOccurred(int gid, bool isClearStage, int shuffleCount);
+  void SendAppEventMovePackPurchased(int type, int gid, int movePackPriceCoin, int continueCount, int userCoinBefore,
+                                     int userCoinAfter, const std::vector<int>& countOfEachTargetRemainCount);
+  void SendAppEventFreeInGameItemUsed(int gid, int prevNumOfItem, int itemType, int givenMoveCount,
+                                      int remainMoveCount, const std::vector<int>& countOfEachTargetRemainCount);
+  void SendAppEventInGameItemEarned(int itemType, ItemEarnedBy earnedBy, int numOfEarnedItem, int price,
+                                    int prevNumOfItem);
+  void SendAppEventCoinEarned(int gid, int userCoinBefore, int getCoin, int userCoinAfter, ItemEarnedBy rewardEarnedBy);
+  void SendAppEventCoinPurchased(int gid, int userCoinBefore, int getCoin, int listIndexByPosition, float priceDollar);
+  void SendAppEventPurchased(int gid, int userCoinBefore, int getCoin, int listIndexByPosition, float priceDollar);
+  void SendAppEventFirstTimePurchase(int gid, int userCoinBefore, int getCoin, int listIndexByPosition,
+                                     float priceDollar, int iid);
+  void SendAppEventPurchaseFunnelConversionRate(PurchaseTypeOfPopup popupType, PurchaseReachedStep step,
+                                                int userCoinBefore, int listIndexByPosition, float priceDollar,
+                                                int popupOpenDurationTimeSec);
+  void SendAppEventAdWatchingFunnel(int step, int popupOpenDurationTimeSec, int beforeLife, int beforeCoin,
+                                    AdRewardType adRewardType, int rewardCount, AdAccessedBy adAccessedBy);
+  void SendAppEventAdCompleted(int beforeLife, int beforeCoin, AdRewardType adRewardType, int rewardCount,
+                               AdAccessedBy adAccessedBy);
+  void SendAppEventShowIntetstitialAD(AdAccessedBy adAccessedBy);
+  void SendAppEventDailySpinBonusCollected(bool isAutoPopup, int spinIndex, int iid, int rewardValue);
+  void SendAppEventVantorraCrossPromotionConversionRate(bool isClose, const std::string& accessBy);
+  void SendAppEventMISCTryToQuitByBackButton();
+  void SendAppEventMISCPlayerRespondToQuitPopup(const std::string& respond);
+
+  // ---- builders nothing calls
+  void SendAppEventFreeMovePackPurchased(int gid, int moveCount, int userCoinBefore, FreeMovePackPurchasedBy by);
+  void SendAppEventLoginWithFacebook();
+  void SendAppEventGetPermissionPublish(GetPermissionActionType actionType);
+  void SendAppEventLifeEarned(int getLife, ItemEarnedBy earnedBy);
+  void SendAppEventLifeConsumed(PlayerAction playerAction, int gid);
+  void SendAppEventLifePurchased(int getLife, int userCoinBefore, int price, int lastPlayedLevel);
+  void SendAppEventLifeNoMoreLives(int lastPlayedLevel);
+  void SendAppEventLifeRequestToFriends(int requestCount, int requestAvailableCount, int isAll, bool isManualSelect);
+  void SendAppEventLifeSendSent(int sentCount, int sentAvailableCount, int isCheckAll);
+  void SendAppEventMISCWorldMapObjectClicked(int episodeNo, const std::string& clickedObjectName);
+  void SendAppEventMISCExceptionDovodesTreeTutorial();
+  void SendAppEventMISCUnexpectedRewardItem(int rewardItemIndex, ItemEarnedBy earnedBy);
+  void SendAppEventMISCOfflinePlayOccured(int playOfflineCount);
+  void SendAppEventMISCUpdateSlideConversionRate(bool didUpdate, const std::string& storeVersion);
+  void SendAppEventPushNoti(int index, const std::string& message);
+  void SendAppEventPreBoosterUsed(int gid, int boosterTypeIndex);
+  void SendAppEventPreBoosterPurchased(int gid, const std::string& boosterType);
+  void SendAppEventPreBoosterBuyAndStock();
+  void SendAppEventLevelRatingAnswer(int gid, bool isGood, int getStar);
+  void SendAppEventLevelRatingConversionRate(int gid, bool isRespond, int getStar);
+  void SendAppEventRandomBoxResult(int howManyBoxesOpened);
+  void SendAppEventRandomBoxClosedByX();
+
+ protected:
+  void start() override;
+
+ private:
+  // Builds the common parameters of a level-less event plus those of gid, then sends.
+  void SendPlain(const std::string& name, std::optional<float> value, ParamMap params, bool withLevel, int gid);
 };
 
 }  // namespace game

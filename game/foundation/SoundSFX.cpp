@@ -112,14 +112,14 @@ engine::SoundHandle SoundSFX::Play(SFXIndex index, bool loop, float delay, EndCa
 
 engine::SoundHandle SoundSFX::Play(const std::string& clipName, bool loop, float delay, EndCallBack endCallBack) {
   auto* audio = engine::AudioManager::currentOrNull();
-  if (!audio) return {};
+  if (!audio || IsEffectOff) return {};
   return audio->play(clipName, engine::SoundOptions().looping(loop).after(delay).whenEnded(std::move(endCallBack)));
 }
 
 engine::SoundHandle SoundSFX::PlayPitch(SFXIndex index, bool loop, float delay, float pitch, EndCallBack endCallBack) {
   const std::string* clip = ClipOf(index);
   auto* audio = engine::AudioManager::currentOrNull();
-  if (!clip || !audio) return {};
+  if (!clip || !audio || IsEffectOff) return {};
   return audio->play(*clip,
                      engine::SoundOptions().looping(loop).after(delay).atPitch(pitch).whenEnded(std::move(endCallBack)));
 }
@@ -127,7 +127,7 @@ engine::SoundHandle SoundSFX::PlayPitch(SFXIndex index, bool loop, float delay, 
 engine::SoundHandle SoundSFX::PlayCap(SFXIndex index, const std::string& cappedId) {
   const std::string* clip = ClipOf(index);
   auto* audio = engine::AudioManager::currentOrNull();
-  if (!clip || !audio) return {};
+  if (!clip || !audio || IsEffectOff) return {};
   return audio->playCapped(*clip, cappedId);
 }
 

@@ -19,6 +19,9 @@ class SoundSFX {
  public:
   using EndCallBack = std::function<void()>;
 
+  // Set while the player has switched the sound effects off: every effect play is skipped.
+  static inline bool IsEffectOff = false;
+
   // Index to clip name, filled once on first use.
   static const DictEnumKeyGenericVal<std::string>& dicString();
   // The clip of an index, or null.

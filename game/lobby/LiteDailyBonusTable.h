@@ -1,4 +1,5 @@
 #pragma once
+#include "game/lobby/RewardItemData.h"
 
 namespace game {
 
@@ -16,6 +17,8 @@ class LiteDailyBonusTable {
   int priorityBoosterCandyPack = 0;
 
   void SetTableFromOptionTable();
+  // A reward drawn by the three priorities, its amount uniform in the reward's range (both ends in).
+  RewardItemData GetRandRewardItemData() const;
 };
 
 }  // namespace game

@@ -3,10 +3,24 @@
 
 namespace game {
 
-// The quit dialog on the shared combination frame; its buttons come with the lobby.
+// The quit confirmation on the shared combination frame. Nothing opens it: the back key in the
+// lobby quits at once.
 class PopupAppQuit : public PopupCombination {
  public:
   const char* typeName() const override { return "PopupAppQuit"; }
+
+  void OnEventOK() override;
+  void OnEventNegative() override;
+  void OnEventClose() override;
+  void OnEventAppQuitByBackButton();
+
+ protected:
+  void awake() override;
+  void start() override;
+
+ private:
+  // The cross-promotion popup when its data is there, else quit.
+  static void QuitOrPromote();
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@ SpriteTable SpriteTable::standard() {
   addKitSprites(t);
   addHudSprites(t);
   addEffectSprites(t);
+  addLobbySprites(t);
   return t;
 }
 

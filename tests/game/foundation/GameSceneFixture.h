@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameScenes.h"
+#include "game/foundation/DateTime.h"
 #include "game/foundation/FoundationComponents.h"
 #include "game/foundation/LocalizeUtil.h"
 #include "support/EngineFixture.h"
@@ -32,6 +33,11 @@ class GameSceneFixture : public testing_support::EngineFixture {
   void startGame() {
     game::registerGameScenes(engine->scenes());
     engine->scenes().loadSceneAsync("FirstLoad", engine::LoadSceneMode::Single);
+  }
+
+  // Marks today's free daily spin as used, so the lobby does not open the spin on its first show.
+  void takeTodaysFreeSpin() {
+    engine->securePrefs().setString("LastDailyBonus", game::DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss"));
   }
 
   // Runs frames until cond holds (checked after each frame); false after maxFrames.

@@ -18,12 +18,13 @@ using namespace game;
 namespace {
 
 constexpr engine::Vec2 kOutsidePopups{320, 100};   // on the blocker, below any popup
-constexpr engine::Vec2 kShellButton{320, 260};     // the lobby shell's button
+constexpr engine::Vec2 kAddCoinsButton{246, 1088};  // the coin counter's add-coins button
 
 class PopupStackTest : public foundation_test::GameSceneFixture {
  protected:
   void SetUp() override {
     GameSceneFixture::SetUp();
+    takeTodaysFreeSpin();
     startGame();
     ASSERT_TRUE(runUntil([] {
       auto* s = SceneControlManager::InstanceOrNull();
@@ -48,11 +49,9 @@ class PopupStackTest : public foundation_test::GameSceneFixture {
 }  // namespace
 
 TEST_F(PopupStackTest, LobbyButtonOpensAPopupAndTheBackKeyClosesIt) {
-  tap(kShellButton);
-  ASSERT_EQ(popups->CurrentPopupType, PopupType::PopupCommonInfo);
-  auto* common = dynamic_cast<PopupCommon*>(popups->CurrentPopup.get());
-  ASSERT_NE(common, nullptr);
-  EXPECT_EQ(common->TextTitle->text(), "Notice");
+  tap(kAddCoinsButton);
+  ASSERT_EQ(popups->CurrentPopupType, PopupType::PopupShopCoin);
+  ASSERT_NE(popups->CurrentPopup.get(), nullptr);
   EXPECT_TRUE(blockerShown());
   pressBackKey();
   EXPECT_EQ(popups->CurrentPopupType, PopupType::PopupNone);

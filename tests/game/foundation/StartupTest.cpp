@@ -91,8 +91,8 @@ TEST_F(StartupTest, BuildTextsComeFromTheRepository) {
   EXPECT_NE(BuildNumber::GetSVNRevisionDate(), "1/1/0001 0:00:00") << "the revision text carries its date";
 }
 
-// The program itself, headless: after 200 frames the lobby shell is on screen.
-TEST(ProgramTest, HeadlessScreenshotShowsTheLobbyShell) {
+// The program itself, headless: after 200 frames of a first run the lobby offers the day's free spin.
+TEST(ProgramTest, HeadlessScreenshotShowsTheLobbyWithTheDailySpin) {
   std::filesystem::path exe = std::filesystem::path(SWEETMATCH_BIN_DIR) / "sweetmatch";
   if (!std::filesystem::exists(exe)) GTEST_SKIP() << "the program is not built";
   testing_support::TempDir dir;
@@ -110,9 +110,10 @@ TEST(ProgramTest, HeadlessScreenshotShowsTheLobbyShell) {
   };
   EXPECT_EQ(s->w, 640);
   EXPECT_EQ(s->h, 1136);
-  auto sky = pixel(20, 20), button = pixel(200, 1136 - 260);  // left of the button's label
-  EXPECT_GT(sky[2], sky[0]) << "the lobby's blue-to-cream background, not the backdrop";
-  EXPECT_GT(button[0], 200) << "the orange shell button";
-  EXPECT_LT(button[2], 120);
+  auto panel = pixel(30, 600), button = pixel(200, 865);  // left of the free spin's label
+  EXPECT_GT(panel[0], 220) << "the spin's cream panel, not the backdrop";
+  EXPECT_GT(panel[2], 160);
+  EXPECT_GT(button[1], 150) << "the green free-spin button";
+  EXPECT_LT(button[0], 150);
   SDL_FreeSurface(s);
 }

@@ -52,8 +52,8 @@ TEST_F(PlayerProgressTest, BoostersAndCoinsAreStoredAsTheyChange) {
   EXPECT_EQ(secure().getInt("Booster_3"), 4);
   player()->coin = 10;
   player()->DecreaseCoin(25);
-  EXPECT_EQ(player()->coin, -15) << "no floor";
-  EXPECT_EQ(secure().getInt("CCC"), -15);
+  EXPECT_EQ(player()->coin, 0) << "never below zero";
+  EXPECT_EQ(secure().getInt("CCC"), 0);
 }
 
 TEST_F(PlayerProgressTest, BoosterRowPositions) {

@@ -15,5 +15,6 @@ void addKitSprites(SpriteTable& t);
 // Drawn from earlier groups' sprites, so added after them.
 void addHudSprites(SpriteTable& t);
 void addEffectSprites(SpriteTable& t);
+void addLobbySprites(SpriteTable& t);
 
 }  // namespace paint
