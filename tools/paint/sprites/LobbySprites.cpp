@@ -220,78 +220,7 @@ void ribbon(cairo_t* cr, double w, double h) {
   gloss(cr, band, roundedRect(44, 10, w - 88, (h - 22) * 0.4, 6), 10, 10 + (h - 22) * 0.4, 0.5, 0.05);
 }
 
-// ---- booster and reward icons
-
-void hammerIcon(cairo_t* cr, double w, double) {
-  double c = w / 2;
-  cairo_save(cr);
-  cairo_translate(cr, c, c);
-  cairo_rotate(cr, -kPi / 4);
-  cairo_translate(cr, -c, -c);
-  Shape handle = roundedRect(c - 4, c - 6, 8, 30, 3);
-  Shape head = roundedRect(c - 18, c - 20, 36, 18, 5);
-  softShadow(cr, combined(handle, head), 0, 2, 2, {0, 0, 0, 0.4});
-  fillLinear(cr, handle, {c - 4, 0}, {c + 4, 0}, {{0, Rgba::hex(0xd89a5a)}, {1, Rgba::hex(0x9a5a22)}});
-  outline(cr, handle, Rgba::hex(0x5a2a0a), 1.6);
-  fillLinear(cr, head, {0, c - 20}, {0, c - 2}, {{0, Rgba::hex(0xff9ad0)}, {0.5, Rgba::hex(0xf0509a)}, {1, Rgba::hex(0xb82068)}});
-  outline(cr, head, Rgba::hex(0x6a0a3a), 2);
-  gloss(cr, head, roundedRect(c - 14, c - 18, 28, 6, 3), c - 18, c - 12, 0.7, 0.1);
-  cairo_restore(cr);
-}
-
-void candyPackIcon(cairo_t* cr, double w, double) {
-  double c = w / 2;
-  // A wrapped candy: the bomb candy of the board, with twisted ends.
-  Shape left = roundedPolygon({{c - 12, c}, {c - 26, c - 12}, {c - 22, c}, {c - 26, c + 12}}, 2);
-  Shape right = roundedPolygon({{c + 12, c}, {c + 26, c - 12}, {c + 22, c}, {c + 26, c + 12}}, 2);
-  for (const Shape& s : {left, right}) {
-    fill(cr, s, Rgba::hex(0xffd24a));
-    outline(cr, s, Rgba::hex(0x9a6a00), 1.6);
-  }
-  Shape body = circle(c, c, 15);
-  softShadow(cr, body, 0, 2, 2, {0, 0, 0, 0.35});
-  fillRadial(cr, body, {c - 5, c - 6}, 0, {c, c}, 15, {{0, Rgba::hex(0xa8e0ff)}, {0.6, Rgba::hex(0x3a8ef0)}, {1, Rgba::hex(0x1a4ab0)}});
-  outline(cr, body, Rgba::hex(0x0a2a6a), 2);
-  stripes(cr, body, false, 3, 3, 5, {1, 1, 1, 0.7}, c, c, 30);
-  fill(cr, ellipse(c - 6, c - 7, 4, 2.4, -35), {1, 1, 1, 0.9});
-}
-
-void shuffleIcon(cairo_t* cr, double w, double) {
-  double c = w / 2;
-  roundButton(cr, w, Rgba::hex(0xc8a0ff), Rgba::hex(0x8a4ae8), Rgba::hex(0x4a1a9a));
-  for (int k = 0; k < 2; ++k) {
-    double a0 = k == 0 ? kPi * 1.05 : kPi * 0.05;
-    Shape arc = [c, a0](cairo_t* cr) {
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, c, c, 14, a0, a0 + kPi * 0.75);
-      cairo_arc_negative(cr, c, c, 8, a0 + kPi * 0.75, a0);
-      cairo_close_path(cr);
-    };
-    fill(cr, arc, Rgba::hex(0xffffff));
-    Point tip = polar(c, c, 11, (a0 + kPi * 0.75) * 180 / kPi + 12);
-    Point b1 = polar(c, c, 18, (a0 + kPi * 0.75) * 180 / kPi), b2 = polar(c, c, 4, (a0 + kPi * 0.75) * 180 / kPi);
-    fill(cr, roundedPolygon({tip, b1, b2}, 1), Rgba::hex(0xffffff));
-  }
-}
-
-void lineBombIcon(cairo_t* cr, double w, double, bool horizontal) {
-  double c = w / 2;
-  Shape body = circle(c, c, 18);
-  softShadow(cr, body, 0, 2, 2, {0, 0, 0, 0.35});
-  fillRadial(cr, body, {c - 6, c - 7}, 0, {c, c}, 18, {{0, Rgba::hex(0xffb0a8)}, {0.6, Rgba::hex(0xf03a3a)}, {1, Rgba::hex(0xa8101a)}});
-  outline(cr, body, Rgba::hex(0x5a0810), 2);
-  stripes(cr, body, horizontal, 3, 3.5, 4.5, {1, 1, 1, 0.9}, c, c, 36);
-  // Arrows out of both ends say which way it clears.
-  for (int s : {-1, 1}) {
-    double tipX = horizontal ? c + s * 27 : c, tipY = horizontal ? c : c + s * 27;
-    double baseX = horizontal ? c + s * 19 : c, baseY = horizontal ? c : c + s * 19;
-    std::vector<Point> tri = horizontal ? std::vector<Point>{{tipX, tipY}, {baseX, baseY - 7}, {baseX, baseY + 7}}
-                                        : std::vector<Point>{{tipX, tipY}, {baseX - 7, baseY}, {baseX + 7, baseY}};
-    Shape arrow = roundedPolygon(tri, 1.2);
-    outline(cr, arrow, Rgba::hex(0x5a0810), 2);
-    fill(cr, arrow, Rgba::hex(0xffe070));
-  }
-}
+// ---- reward icons
 
 void giftIcon(cairo_t* cr, double w, double) {
   double c = w / 2;
@@ -538,13 +467,8 @@ void addLobbySprites(SpriteTable& t) {
   addSquare(t, "badge_x2", 36, badgeX2);
   addSquare(t, "fx_coin_light", 160, lightBurst);
   addSquare(t, "fx_firework", 180, firework);
-  t.add({"ui_ribbon", 420, 90, {0.5, 0.5}, {0, 0, 0, 0}, ribbon});
+  t.add({"ui_reward_ribbon", 420, 90, {0.5, 0.5}, {0, 0, 0, 0}, ribbon});
 
-  addSquare(t, "icon_reward_hammer", 64, hammerIcon);
-  addSquare(t, "icon_reward_candypack", 64, candyPackIcon);
-  addSquare(t, "icon_reward_shuffle", 64, shuffleIcon);
-  addSquare(t, "icon_reward_hbomb", 64, [](cairo_t* cr, double w, double h) { lineBombIcon(cr, w, h, true); });
-  addSquare(t, "icon_reward_vbomb", 64, [](cairo_t* cr, double w, double h) { lineBombIcon(cr, w, h, false); });
   addSquare(t, "icon_reward_gift", 64, giftIcon);
   for (int n = 1; n <= 5; ++n) {
     const int coins = n * 2 + 1;
