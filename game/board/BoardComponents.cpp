@@ -1,6 +1,8 @@
 #include "game/board/BoardComponents.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/board/AnimationAssistant.h"
 #include "game/board/AnimationBoardLine.h"
 #include "game/board/AnimationBringdownEntry.h"
 #include "game/board/AnimationBringdownExit.h"
@@ -8,14 +10,23 @@
 #include "game/board/AnimationGingermanUnderTile.h"
 #include "game/board/AnimationMilk.h"
 #include "game/board/AnimationRailPortal.h"
+#include "game/board/BringDownChip.h"
+#include "game/board/CandyChip.h"
 #include "game/board/ChipAnimationEvent.h"
+#include "game/board/ColorHBomb.h"
+#include "game/board/ColorVBomb.h"
 #include "game/board/ContentAssistant.h"
+#include "game/board/ControlAssistant.h"
 #include "game/board/Lightning.h"
+#include "game/board/OreoCracker.h"
+#include "game/board/RainbowBomb.h"
+#include "game/board/SimpleBomb.h"
 #include "game/board/SimpleChip.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotForChip.h"
 #include "game/board/SlotGravity.h"
 #include "game/board/Wall.h"
+#include "game/board/combos/RainbowChipMixEffect.h"
 #include "game/level/ScoreEffect.h"
 
 namespace game {
@@ -53,6 +64,24 @@ void registerBoardComponents() {
   ComponentRegistry::type<SimpleChip>("SimpleChip")
       .base<Chip>()
       .field("increaseMoveCount", &SimpleChip::increaseMoveCount);
+  ComponentRegistry::enumeration<BringDownChip::BringDownSpriteType>({{"Hat", BringDownChip::BringDownSpriteType::Hat},
+                                                                     {"Bag", BringDownChip::BringDownSpriteType::Bag},
+                                                                     {"Shoes", BringDownChip::BringDownSpriteType::Shoes}});
+  ComponentRegistry::type<BringDownChip>("BringDownChip")
+      .base<Chip>()
+      .field("spriteType", &BringDownChip::spriteType);
+  ComponentRegistry::type<OreoCracker>("OreoCracker").base<Chip>();
+  ComponentRegistry::type<SimpleBomb>("SimpleBomb").base<Chip>();
+  ComponentRegistry::type<ColorHBomb>("ColorHBomb").base<Chip>();
+  ComponentRegistry::type<ColorVBomb>("ColorVBomb").base<Chip>();
+  ComponentRegistry::type<RainbowBomb>("RainbowBomb").base<Chip>();
+  ComponentRegistry::type<CandyChip>("CandyChip").base<Chip>();
+  ComponentRegistry::type<RainbowChipMixEffect>("RainbowChipMixEffect").base<Chip>();
+  ComponentRegistry::type<ControlAssistant>("ControlAssistant")
+      .field<engine::Camera*>("controlCamera", [](ControlAssistant& c, engine::Camera* cam) { c.controlCamera = cam; });
+  ComponentRegistry::type<AnimationAssistant>("AnimationAssistant")
+      .field("forceSwap", &AnimationAssistant::forceSwap)
+      .field("swapDuration", &AnimationAssistant::swapDuration);
   ComponentRegistry::type<ChipAnimationEvent>("ChipAnimationEvent")
       .method("PlayAnimation", &ChipAnimationEvent::PlayAnimation);
   ComponentRegistry::record<ContentAssistant::ContentAssistantItem>("ContentAssistantItem")

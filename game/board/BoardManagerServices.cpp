@@ -8,6 +8,7 @@
 #include "game/board/BlockInterface.h"
 #include "game/board/BoardManager.h"
 #include "game/board/BoardPools.h"
+#include "game/board/BringDownChip.h"
 #include "game/board/Chip.h"
 #include "game/board/SimpleChip.h"
 #include "game/board/Slot.h"
@@ -16,6 +17,7 @@
 #include "game/board/SpawnStringBlock.h"
 #include "game/foundation/Utils.h"
 #include "game/gamedata/MapData.h"
+#include "game/level/BusyHold.h"
 #include "game/level/GameMain.h"
 #include "game/level/ScoreEffect.h"
 #include "game/level/ScoreManager.h"
@@ -96,6 +98,7 @@ Chip* BoardManager::GetBringDownChip(int x, int y, engine::Vec3 position) {
   engine::GameObject* go =
       MakeChip(x, y, position, SpawnStringBlock::GetSpawnBlockObjectBringDown(k), "BringDownObject");
   if (!go) return nullptr;
+  if (auto* piece = go->getComponent<BringDownChip>()) piece->spriteType = static_cast<BringDownChip::BringDownSpriteType>(k);
   if (GameMain* gm = GameMain::main.get()) ++gm->createdBringDownCount;
   return go->getComponent<Chip>();
 }
@@ -264,7 +267,11 @@ void BoardManager::DelaySlotCrush(float delay, int x, int y, bool radius, ScoreT
 engine::Routine BoardManager::DelaySlotCrushRoutine(float delay, int x, int y, bool radius, ScoreType scoreType,
                                                     bool includeCrushChip, int addScoreBlockCount, int fromCrushId,
                                                     Side crushDir, bool doPaintJelly, int subId) {
+  // A crush still to come keeps the board from reading quiet, also where it will find an empty cell.
+  BusyHold pending;
+  pending.Raise(&GameMain::matching);
   co_await engine::seconds(delay);
+  pending.Lower();
   SlotCrush(x, y, radius, scoreType, includeCrushChip, addScoreBlockCount, fromCrushId, crushDir, doPaintJelly, subId);
 }
 

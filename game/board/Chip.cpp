@@ -8,12 +8,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/board/AnimationAssistant.h"
 #include "game/board/BlockInterface.h"
 #include "game/board/BoardManager.h"
 #include "game/board/BoardPools.h"
+#include "game/board/CandyChip.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotForChip.h"
 #include "game/board/SlotGravity.h"
+#include "game/board/SpawnStringBlock.h"
+#include "game/board/combos/RainbowChipMixEffect.h"
 #include "game/foundation/PopupManager.h"
 #include "game/foundation/SoundSFX.h"
 #include "game/foundation/Utils.h"
@@ -325,11 +329,55 @@ void Chip::DestroyChip(int fromCrushId, Side /*crushDir*/, bool ignoreBlockCrush
     }
   }
   if (chipType == ChipType::BringDown) return;
+  if (chipType == ChipType::RainbowBomb) {
+    CrushRainbowBomb(fromCrushId);
+    return;
+  }
+  // The candy chip leaves its cell; the roll that takes its place comes with the rolling candies.
+  if (auto* candy = dynamic_cast<CandyChip*>(this); candy && holder->GetChip() == this) {
+    candy->CrushCandyChip();
+    return;
+  }
   destroing = true;
   CommonCrush(true);
   swapDirection = SwapDiagonalType::None;
   startRoutine(DestroyChipFunction());
   SoundSFX::PlayCap(SFXIndex::BlockRemove);
+}
+
+void Chip::CrushRainbowBomb(int fromCrushId) {
+  engine::Ref<Slot> slot = parentSlot->slot;
+  const engine::Vec3 at = transform().position();
+  HideChip(true);
+  engine::GameObject* go = SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::RainbowChipMixEffect);
+  auto* effect = go ? go->getComponent<RainbowChipMixEffect>() : nullptr;
+  if (!effect || !slot) {
+    BoardPools::Despawn(BoardPools::kBlocks, go);
+    return;
+  }
+  slot->SetChip(effect);
+  effect->canMove = false;
+  effect->transform().setPosition(at);
+  effect->targetId = fromCrushId;
+  effect->StartMixEffect();
+}
+
+bool Chip::ReadyForCollectionAtExit(bool mustHaveLanded) const {
+  SlotForChip* holder = parentSlot.get();
+  GameMain* gm = GameMain::main.get();
+  AnimationAssistant* swapper = AnimationAssistant::main.get();
+  if (destroing || (mustHaveLanded && move) || !holder || !gm || !gm->isPlaying || (swapper && swapper->Swaping()))
+    return false;
+  Slot* s = holder->slot.get();
+  return s && s->bringDownEndSlot;
+}
+
+void Chip::Swap(Side side) {
+  SlotForChip* holder = parentSlot.get();
+  Slot* neighbour = holder ? (*holder)[side] : nullptr;
+  AnimationAssistant* swapper = AnimationAssistant::main.get();
+  if (!neighbour || !swapper) return;
+  swapper->SwapTwoItem(this, neighbour->GetChip(), side);
 }
 
 void Chip::DestroyChip(float /*delayTime*/, bool showScoreEffect) {

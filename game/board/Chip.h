@@ -77,6 +77,8 @@ class Chip : public AnimationObject, public engine::Poolable {
   static int GetPotential(int i);
 
   virtual void OnClick();
+  // Asks the swap routine to swap this chip with its holder's neighbour on that side.
+  void Swap(Side side);
   void EndOfClickAnimation() { isPlayingClickAnimation = false; }
   void ParentRemove();
   void CommonCrush(bool enableCollect);
@@ -111,6 +113,9 @@ class Chip : public AnimationObject, public engine::Poolable {
   static bool SamePlace(engine::Vec3 a, engine::Vec3 b) { return (a - b).sqrLength() < kSamePlaceSqr; }
   // Combination effects land without the bounce trigger.
   virtual bool PlaysBounce() const { return true; }
+  // A goal piece is collected in an exit slot while play is on and no swap runs (a landed one only,
+  // unless it may be collected on its way).
+  bool ReadyForCollectionAtExit(bool mustHaveLanded) const;
 
  private:
   void StartFallHold();
@@ -127,6 +132,8 @@ class Chip : public AnimationObject, public engine::Poolable {
 
   // Drops the nudge hint holds back for the board (GameMain.isLockDrop) when the chip goes first.
   void ReleaseDropLock();
+  // A crushed rainbow bomb hands its cell to the colour sweep of what crushed it.
+  void CrushRainbowBomb(int fromCrushId);
 
   bool isMatching = false;
   bool holdsDropLock_ = false;

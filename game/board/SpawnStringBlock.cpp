@@ -19,6 +19,7 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
   run(18, "EffVBomb");
   t.Add(SpawnStringBlockType::RainbowBomb, "EffRainbow");
   t.Add(SpawnStringBlockType::RainbowBombUse, "EffRainbowUse");
+  t.Add(SpawnStringBlockType::SmallCandy, "EffSmallCandy");
   t.Add(SpawnStringBlockType::BringDownObjectHat, "BringDownObjectHat");
   t.Add(SpawnStringBlockType::BringDownObjectBag, "BringDownObjectBag");
   t.Add(SpawnStringBlockType::BringDownObjectShoes, "BringDownObjectShoes");
@@ -31,6 +32,7 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
   run(52, "EffBombMake");
   run(58, "EffHBombMake");
   run(64, "EffVBombMake");
+  t.Add(SpawnStringBlockType::SmallCandyMake, "EffSmallCandyMake");
   t.Add(SpawnStringBlockType::RainbowBombMake, "EffRainbowMake");
   t.Add(SpawnStringBlockType::RainbowRainbowMixMake, "EffRainbowRainbowMixMake");
   t.Add(SpawnStringBlockType::OreoCracker, "EffOreoCracker");

@@ -13,7 +13,6 @@
 #include "game/board/BoardPools.h"
 #include "game/gamedata/MapData.h"
 #include "game/level/CPanelGameUI.h"
-#include "game/level/ScoreManager.h"
 
 namespace game {
 
@@ -149,41 +148,6 @@ bool GameMain::CanIGravity() const { return !isLockDrop && !(animate != 0 && gra
 bool GameMain::CanIWait() const {
   return animate == 0 && matching == 0 && gravity == 0 && rolling == 0 && fillingMilkEffectCount == 0 &&
          throwingMoveEffectCount == 0;
-}
-
-bool GameMain::IsGameSuccess(bool isPreValueCheck) {
-  reachedTheTarget = false;
-  if (!isCollectMode) return false;
-  const auto& counts = isPreValueCheck ? countOfEachTargetCountPreValue : countOfEachTargetCount;
-  if (std::any_of(counts.begin(), counts.end(), [](int c) { return c > 0; })) return false;
-  reachedTheTarget = true;
-  return true;
-}
-
-void GameMain::PrevThrowCollectItem(CollectBlockType type) {
-  const int i = static_cast<int>(type);
-  if (i < 0 || i >= kCollectKinds) return;
-  if (countOfEachTargetCountPreValue[static_cast<size_t>(i)] > 0)
-    --countOfEachTargetCountPreValue[static_cast<size_t>(i)];
-  if (type == CollectBlockType::ChocolateJail) canMakeChocolateJail = false;
-}
-
-void GameMain::DecreaseCollect(CollectBlockType type, bool countPrevValue) {
-  const int i = static_cast<int>(type);
-  if (i < 0 || i >= kCollectKinds) return;
-  if (countPrevValue) PrevThrowCollectItem(type);
-  int& count = countOfEachTargetCount[static_cast<size_t>(i)];
-  if (count <= 0) return;
-  --count;
-  Score(score + ScoreManager::GetScoreUnit(ScoreType::CollectItem));
-}
-
-void GameMain::DecreaseCollectCandy(engine::Vec3 /*startPos*/, int id) {
-  if (id < 0 || id >= MapData::MaxBlockColor) return;
-  const auto type = static_cast<CollectBlockType>(id);
-  if (countOfEachTargetCountPreValue[static_cast<size_t>(id)] <= 0) return;
-  // Counted on the spot until the goal pieces fly to the display.
-  DecreaseCollect(type, true);
 }
 
 }  // namespace game

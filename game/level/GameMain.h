@@ -14,17 +14,22 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/board/BoardPosition.h"
+#include "game/board/SpawnStringEffectType.h"
 #include "game/gamedata/CollectBlockType.h"
 #include "game/level/GameFailResultReason.h"
 #include "game/level/VSTurn.h"
 
 namespace engine {
 class Camera;
+class GameObject;
 class Image;
 class Sprite;
 }  // namespace engine
 
 namespace game {
+
+class Chip;
+class MapData;
 
 // The level controller of the game scene: the busy counters and the predicates the board asks
 // before it animates, matches or lets candies fall, the event and movement ids, moves, score and
@@ -184,20 +189,48 @@ class GameMain : public engine::Component {
   const char* typeName() const override { return "GameMain"; }
 
   int Score() const { return score; }
+  // Stores the score and hands it to the display's count-up.
   void Score(int value);
   int MoveCount() const { return moveCount; }
+  // Stores max(0, value) and shows it.
   void MoveCount(int value);
   VSTurn CurrentTurn() const { return currentTurn; }
   int ComboCount() const { return comboCount_; }
   void ComboCount(int value) { comboCount_ = value; }
 
+  // --- Level start and play loop ---
+  // A level by its id (a new MapData made the current one), or a level model as it stands.
+  void StartProto(int level);
+  void StartProto(std::shared_ptr<MapData> mapData);
+  // Starts the level's routines; sessionType is the level's goal, limitationType is not used.
+  void StartSession(int sessionType, int limitationType);
+  // Close action of the goal message.
+  void OnMessageStartCompleted();
+  // Play begins: the first jelly, the first pass of the board's own parts, the tutorial.
+  void ProcessAfterOnMessageStartCompleted();
+  void PlayGameBGM();
+  // Counts one started game (the rewarded continue of the level is offered again).
+  static void CompleteGameStart();
+  void SkipTutorial();
+  std::vector<Chip*> FindPowerups() const;
+  int GetDailyBonusLevelRewardTreasureCount() const;
   // Level start: clears the counters of the level controller in `main` (none: nothing).
   static void Reset();
   static void ResetBoard();
   // Changes with every Reset; busy holds taken before it are not given back after it.
   uint64_t ResetEpoch() const { return resetEpoch_; }
 
-  // The predicates of the board contract.
+  // The level's result. A win sets failReason to Clear; a loss to its reason. Until the result flow
+  // comes, a result is logged and play stops.
+  void ResultGameWin();
+  void ResultGameLose(GameFailResultReason reason);
+  bool IsGameWin() const { return isGameResult && failReason == GameFailResultReason::Clear; }
+  void IncreaseMoveCount(int count) { MoveCount(moveCount + count); }
+  void AddExtraMoves();
+  void Continue();
+  void DoGameContinue();
+
+  // --- The board contract ---
   bool CanIAnimate() const;
   bool CanIMatch() const;
   bool CanINextTurn() const;
@@ -216,13 +249,53 @@ class GameMain : public engine::Component {
   void TurnStart();
   // The player's move has been made; passToBossTurn is not used.
   void TurnEnd(bool passToBossTurn);
-  void IncreaseMoveCount(int count) { MoveCount(moveCount + count); }
+  // A booster's effect has been applied: the board's own turn, without using a move.
+  void TurnEndAfterUsingBooster();
+  void SetBestMovesNull() { bestMove.reset(); }
+  // One of the board text effects (five moves left, shuffle, sweet party), shown over the board.
+  engine::Routine ShowTextEffect(SpawnStringEffectType effectTextType);
+  // The board's own turn after a move (firstMove: the level's first pass).
+  engine::Routine waitDynamicBoard(bool firstMove, float delayTime);
+  engine::Routine waitDynamicBoardCommon(bool moveBoardForce);
 
-  // Goal counters.
+  // --- Match search, hints and shuffle ---
+  // Every possible move of the board: swaps of neighbours that make a match, pairs that combine.
+  std::vector<Move> FindMoves(bool cpuAI);
+  // Swaps the chips of the move's two cells in their holders (twice leaves the board as it was).
+  void AnalizSwap(const Move& move);
+  bool IsCanMixMoves() const;
+  bool IsExistCandyChipOrRainbowChip() const;
+  // The moves of the first hint rule that has any (five in a row; a crossing or four; the best
+  // worth above 3; any), in search order.
+  std::vector<Move> HintCandidates(const std::vector<Move>& moves) const;
+  // The hint's own choice among the moves: the tutorial move, else by the rules above.
+  std::optional<Move> ChooseHintMove(const std::vector<Move>& moves) const;
+  void ShowHint();
+  void ShowHintLookAtMeEffect(int x, int y);
+  void ShowHintFlashingEffect(int x, int y);
+  void ShowHintCloseToYouEffect(int x, int y, engine::Vec3 dir);
+  // The dead-board check and shuffle (f forces a shuffle).
+  engine::Routine Shuffle(bool f);
+  engine::Routine ShuffleBooster();
+  void AddSolution(const Solution& s) { solutions.push_back(s); }
+
+  // --- Match resolution ---
+  // Every match standing on the board now.
+  std::vector<Solution> FindSolutions();
+  void MatchSolution(const Solution& solution);
+  void IncCombo();
+
+  // --- Goal counting and collect flights ---
   bool IsGameSuccess(bool isPreValueCheck);
   void PrevThrowCollectItem(CollectBlockType type);
   void DecreaseCollect(CollectBlockType type, bool countPrevValue);
   void DecreaseCollectCandy(engine::Vec3 startPos, int id);
+  void DecreaseCollectMakeSpecialBlock(CollectBlockType type, engine::Vec3 startPos, int id);
+  // Flies a piece to its goal icon and counts it there; pool names where it goes back ("" destroys).
+  void ThrowCollectItem(engine::GameObject* objThrowItem, CollectBlockType type, float startDelay,
+                        const std::string& pool);
+  static float CalculateThrowingTime(engine::Vec3 startPos, engine::Vec3 targetPos);
+  void RemoveThrowCollectItem(engine::GameObject* objThrowItem, const std::string& pool);
 
  protected:
   void awake() override;
@@ -230,7 +303,26 @@ class GameMain : public engine::Component {
   void onDestroy() override;
 
  private:
+  engine::Routine GamePlaySession();
+  engine::Routine SoundConnectDelay(float delay);
+  engine::Routine firstDyanmicBoard(float delay);
+  engine::Routine playWithBuffItems(int buffID, int rewardCount);
   engine::Routine waitPlayResult();
+  engine::Routine waitPlayResultAfterUsingBooster(bool firstMove);
+  engine::Routine ShowingHintRoutine();
+  engine::Routine FindingSolutionsRoutine();
+  engine::Routine ThrowFlight(engine::Ref<engine::GameObject> item, CollectBlockType type, float startDelay,
+                              std::string pool);
+  void StartCameraTween();
+  void SetUpGoals();
+  void PlayStartJingle();
+  // The level's short tutorial, when it has one.
+  void OpenTutorial();
+  // One dead-board pass: pairs holders at random and swaps their plain candies.
+  void ShufflePass();
+  engine::Routine GatherAndScatter(bool gather);
+  bool ShuffleNeeded(bool force);
+  void ShowMove(const Move& move);
   void ClearCounters();
   void WatchBusyCounters(float dt);
   std::string BusyCountersText() const;
@@ -240,6 +332,8 @@ class GameMain : public engine::Component {
   int frameHook_ = 0;
   float busyFor_ = 0;
   bool busyReported_ = false;
+  int hintOrder_ = 0;
+  uint64_t throwingFrame_ = 0;
 };
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "game/foundation/SceneControlManager.h"
 #include "game/gamedata/MapData.h"
 #include "game/level/GameMain.h"
-#include "game/level/LevelStart.h"
 
 namespace game {
 
@@ -19,11 +18,15 @@ engine::Routine SceneGame::OnSceneShow() {
   engine::Application::setTargetFrameRate(GlobalSetting::LOW_FPS);
   if (!TemplateGamePlayingPool.empty())
     ObjPoolGamePlaying = engine::Templates::instantiate(TemplateGamePlayingPool, gameObject());
+  // Test play from the editor plays the editor's level model as it stands; otherwise the level chosen
+  // before the scene was loaded starts from its tables.
   auto* scenes = SceneControlManager::Instance();
-  if (scenes->OldSceneType == SceneType::MapTool)
-    LevelStart::Start(MapData::main);
-  else if (MapData::main)
-    LevelStart::Start(MapData::main->gid);
+  if (GameMain* gm = GameMain::main.get(); gm && MapData::main) {
+    if (scenes->OldSceneType == SceneType::MapTool)
+      gm->StartProto(MapData::main);
+    else
+      gm->StartProto(MapData::main->gid);
+  }
   co_await engine::nextFrame();
 }
 

@@ -1,6 +1,7 @@
 // Every shipped level's first board (and the fixture shapes the shipped ones lack) shaken by seeded
 // waves, each a move: crushes of single cells, whole rows, 3x3 areas and delayed column sweeps, a
-// special left on a cell, a rebuild of the board; some land while the previous wave still falls.
+// special left on a cell, specials set off, a rebuild of the board; some land while the previous wave
+// still falls.
 // Checked every frame: no busy counter below zero; after each settled wave: every counter back to
 // 0, the move ended, every reachable cell filled with a chip resting exactly on its slot, no chip
 // in two holders or loose; at the end, nothing left out of the pools. The same seed, the same board.
@@ -24,10 +25,8 @@ std::filesystem::path ShippedTables() { return std::filesystem::path(SWEETMATCH_
 
 // Waves per board and seed: enough to crush every kind of cell on the way, few enough to run fast.
 constexpr int kWaves = 12;
-// Frames (at 50 per second) until the last crush of a delayed column sweep has run.
-constexpr int kDelayedSweepFrames = 20;
 
-enum class Wave { Cells, Row, Area, DelayedColumn, Powerups, Rebuild, Count };
+enum class Wave { Cells, Row, Area, DelayedColumn, Powerups, Specials, Rebuild, Count };
 
 class BoardStressTest : public BoardTest {
  protected:
@@ -45,6 +44,8 @@ class BoardStressTest : public BoardTest {
     std::string error;
     ASSERT_TRUE(game::LevelTables::Load(ShippedTables().string(), error)) << error;
     Build(gid);
+    // A move's end waits for a jelly board's first jelly.
+    for (int i = 0; i < 300 && !game::Slot::isFirstJellyComplete; ++i) frames(1);
   }
 
   void ExpectNoCounterBelowZero() {
@@ -90,7 +91,8 @@ class BoardStressTest : public BoardTest {
 
   // A quiet board lets the level controller end the move and take the next one.
   void ExpectTurnEnds() {
-    for (int i = 0; i < 30 && !gm().isTurnResultEnd; ++i) Step(1);
+    // (A rebuilt jelly board's first jelly takes about 2 s.)
+    for (int i = 0; i < 150 && !gm().isTurnResultEnd; ++i) Step(1);
     EXPECT_TRUE(gm().CanINextTurn()) << "the move never ended on a quiet board";
   }
 
@@ -173,10 +175,24 @@ class BoardStressTest : public BoardTest {
         Crush(at->x, at->y + 1);
         Crush(at->x, at->y + 2);
         break;
+      case Wave::Specials:
+        // Specials left on cells and set off, the way a match's run sets off the specials in it; a
+        // rainbow bomb sweeps the colour that hit it.
+        for (int i = 0; i < 3; ++i) {
+          static constexpr game::Powerup kKinds[] = {game::Powerup::ColorHBomb, game::Powerup::ColorVBomb,
+                                                     game::Powerup::SimpleBomb, game::Powerup::RainbowBomb};
+          game::Slot* s = all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(rng)];
+          board().AddPowerup(s->x, s->y, kKinds[std::uniform_int_distribution<int>(0, 3)(rng)], -1);
+          board().SlotCrush(s->x, s->y, false, game::ScoreType::Match3, true, 0,
+                            std::uniform_int_distribution<int>(0, 3)(rng), game::Side::Null, true, -1);
+        }
+        break;
       case Wave::Rebuild:
         // A level retry builds the board again, whatever is still falling or bursting on it.
         Crush(at->x, at->y);
         board().StartBoard();
+        // As the level's start does, a jelly board paints its first jelly again.
+        if (game::MapData::main->target == game::GoalTarget::Jelly) board().GenerateJellyFirst();
         break;
       case Wave::Count:
         break;
@@ -201,8 +217,6 @@ class BoardStressTest : public BoardTest {
         if (HasFailure()) return;
         continue;
       }
-      // A delayed sweep may pass cells without a chip: the board can look quiet before it is done.
-      if (wave == Wave::DelayedColumn) Step(kDelayedSweepFrames);
       StepUntilQuiet();
       if (HasFatalFailure()) return;
       ExpectSettledWhereFed();

@@ -1,11 +1,16 @@
 // The pool template-name tables, the templates behind them, and the border pieces chosen per corner.
+#include <filesystem>
+
+#include "engine/core/World.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/scene/Templates.h"
+#include "game/GameScenes.h"
 #include "game/board/BoardPools.h"
 #include "game/board/BoardTestSupport.h"
 #include "game/board/SpawnStringBlock.h"
 #include "game/board/SpawnStringEffect.h"
 #include "game/board/SpawnStringGamePlaying.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -16,7 +21,7 @@ using O = game::BoardOutlineType;
 
 TEST(SpawnTables, NamesFollowTheTables) {
   EXPECT_EQ(game::SpawnStringBlock::Get(B::RainbowBomb), "EffRainbow");
-  EXPECT_EQ(game::SpawnStringBlock::Get(B::SmallCandy), "");
+  EXPECT_EQ(game::SpawnStringBlock::Get(B::SmallCandy), "EffSmallCandy");
   EXPECT_EQ(game::SpawnStringBlock::Get(B::SimpleBlockYellow), "EffSimpleY");
   EXPECT_EQ(game::SpawnStringBlock::Get(B::VBombPurple), "EffVBombP");
   EXPECT_EQ(game::SpawnStringBlock::Get(B::RainbowVBombMixEffect), "RainbowVBombMixEffect");
@@ -32,7 +37,7 @@ TEST(SpawnTables, NamesFollowTheTables) {
   EXPECT_EQ(game::SpawnStringGamePlaying::Get(game::SpawnStringGamePlayingType::PocketCollect),
             "Obstacle_Pocket_collect_02");
   // The tables' own entries plus the names this board gives the members the tables leave open.
-  EXPECT_EQ(game::SpawnStringBlock::dicSpawnStringType().Count(), 58u + 7u);
+  EXPECT_EQ(game::SpawnStringBlock::dicSpawnStringType().Count(), 58u + 9u);
   EXPECT_EQ(game::SpawnStringEffect::dicSpawnStringType().Count(), 66u + 4u);
   EXPECT_EQ(game::SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
 }
@@ -43,7 +48,17 @@ TEST_F(BoardTest, EveryBoardPieceNamedInTheTablesHasItsTemplate) {
     pieces.emplace_back("Blocks", game::SpawnStringBlock::Get(static_cast<B>(c)));
     pieces.emplace_back("Blocks", game::SpawnStringBlock::Get(static_cast<B>(46 + c)));
     pieces.emplace_back("GameEffect", game::SpawnStringEffect::Get(static_cast<E>(c)));
+    // The special candies, their creation and crush effects and the goal pieces' flights.
+    for (int base : {6, 12, 18, 52, 58, 64})
+      pieces.emplace_back("Blocks", game::SpawnStringBlock::Get(static_cast<B>(base + c)));
+    for (int base : {6, 12, 18, 91, 97})
+      pieces.emplace_back("GameEffect", game::SpawnStringEffect::Get(static_cast<E>(base + c)));
   }
+  for (B b : {B::RainbowBomb, B::RainbowBombUse, B::SmallCandy, B::RainbowChipMixEffect, B::RainbowBombMake,
+              B::SmallCandyMake})
+    pieces.emplace_back("Blocks", game::SpawnStringBlock::Get(b));
+  for (E e : {E::RainbowThrow, E::CollectMakeRainbowBlock})
+    pieces.emplace_back("GameEffect", game::SpawnStringEffect::Get(e));
   for (B b : {B::BringDownObjectHat, B::BringDownObjectBag, B::BringDownObjectShoes, B::OreoCracker})
     pieces.emplace_back("Blocks", game::SpawnStringBlock::Get(b));
   for (E e : {E::ScoreEffect, E::JamShootPurple, E::JamSpreadPurple, E::JellyLayerMake, E::FillingSweetMilk,
@@ -52,13 +67,35 @@ TEST_F(BoardTest, EveryBoardPieceNamedInTheTablesHasItsTemplate) {
   for (auto& [pool, name] : pieces) EXPECT_TRUE(engine::Templates::exists(pool + "/" + name)) << pool << "/" << name;
 }
 
+TEST_F(BoardTest, EveryBoardTemplateBuildsWithoutErrors) {
+  // Everything the game registers (components, object layers), as in the game.
+  game::registerGameScenes(engine->scenes());
+  testing_support::LogCapture log(engine::LogLevel::Error);
+  int built = 0;
+  for (const char* folder : {"Blocks", "GameEffect", "Board"})
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(SWEETMATCH_SOURCE_ASSETS) / "templates" / folder)) {
+      if (entry.path().extension() != ".xml") continue;
+      const std::string name =
+          std::filesystem::relative(entry.path(), std::filesystem::path(SWEETMATCH_SOURCE_ASSETS) / "templates")
+              .replace_extension()
+              .generic_string();
+      engine::GameObject* go = engine::Templates::instantiate(name);
+      EXPECT_NE(go, nullptr) << name;
+      if (go) engine::destroyImmediate(go);
+      ++built;
+    }
+  EXPECT_GT(built, 50);
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+
 TEST_F(BoardTest, SpawningByMemberUsesThePoolsFolder) {
   InstallBoard(40, board_test::FullBoard());
   Build(40);
   engine::GameObject* go = game::SpawnStringEffect::GetSpawnEffectObjectSimpleChipCrush(2);
   ASSERT_NE(go, nullptr);
   EXPECT_EQ(game::BoardPools::Get(game::BoardPools::kGameEffect)->templateOf(go), "EffSimpleRemoveY");
-  EXPECT_EQ(game::SpawnStringBlock::GetSpawnBlockObject(B::SmallCandy), nullptr) << "no name, nothing spawned";
+  EXPECT_EQ(game::SpawnStringBlock::GetSpawnBlockObject(B::LargeCandyMake), nullptr) << "no name, nothing spawned";
 }
 
 TEST_F(BoardTest, EachCornerPointGetsThePieceOfItsNeighbourhood) {

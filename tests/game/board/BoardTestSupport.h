@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/board/BoardComponents.h"
 #include "game/board/BoardManager.h"
 #include "game/board/Chip.h"
@@ -108,8 +109,11 @@ class BoardTest : public testing_support::EngineFixture {
     auto level = std::make_shared<game::MapData>(gid);
     ASSERT_FALSE(level->listBoardData.empty()) << "level " << gid << " has no board";
     if (edit) edit(level->CurrentMapBoardData());
+    // A second board in one test replaces the first scene.
+    if (previewRoot_) engine::destroyImmediate(previewRoot_.get());
     std::string error;
-    ASSERT_NE(testing_support::BoardScene::Build(level, &error), nullptr) << error;
+    previewRoot_ = testing_support::BoardScene::Build(level, &error);
+    ASSERT_NE(previewRoot_.get(), nullptr) << error;
     frames(1);
     ASSERT_NE(game::BoardManager::main.get(), nullptr);
   }
@@ -164,6 +168,8 @@ class BoardTest : public testing_support::EngineFixture {
     EXPECT_EQ(gm().SpewingCandyFactoryCount, 0);
     EXPECT_TRUE(gm().CanIWait());
   }
+  engine::Ref<engine::GameObject> previewRoot_;
+
   // Crushes a cell's chip as a matched candy would be.
   void Crush(int x, int y) {
     board().SlotCrush(x, y, false, game::ScoreType::Match3, true, 0, -1, game::Side::Null, false, -1);

@@ -90,9 +90,9 @@ TEST_F(GeneratorTest, AfterTheResultAWeightedTableDropsRandomCandiesAndAListGoes
 }
 
 TEST_F(GeneratorTest, AnEntryThatYieldsNoPieceMakesAndMovesNothing) {
-  // A line bomb whose template is not among the board's pieces yet: the entry is used up, nothing
+  // A candy chip, which the power-up table makes no piece for: the entry is used up, nothing
   // appears, and the next entry comes next.
-  BuildWithDrop("R:G", "48=N2H:N3:0:0:0:0:0");
+  BuildWithDrop("R:G", "48=N0L:N3:0:0:0:0:0");
   chip(4, 8)->HideChip(false);
   ASSERT_FALSE(gm().isJustGenerateChip);
   EXPECT_EQ(generator->Generate(), nullptr);

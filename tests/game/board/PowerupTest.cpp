@@ -23,7 +23,7 @@ class PowerupTest : public BoardTest {
 
 TEST_F(PowerupTest, KindsThatMakeNoPieceLeaveTheOldChipInPlace) {
   for (Powerup kind : {Powerup::None, Powerup::CrossBomb, Powerup::ColorDiagonalRBomb, Powerup::ColorDiagonalLBomb,
-                       Powerup::CandyChip, Powerup::SimpleBomb /* its template comes with the special candies */}) {
+                       Powerup::CandyChip}) {
     SCOPED_TRACE(static_cast<int>(kind));
     game::Chip* old = chip(2, 2);
     EXPECT_EQ(board().AddPowerup(2, 2, kind, -1), old);
@@ -80,13 +80,27 @@ TEST_F(PowerupTest, AChameleonChangesToAnotherDropColour) {
 }
 
 TEST_F(PowerupTest, ARandomLineBombIsOneOfThreeOutcomes) {
-  // Neither line bomb has its template yet, so every outcome leaves the candy: the draw must still
-  // end with the old chip in place.
-  for (int i = 0; i < 12; ++i) {
+  int horizontal = 0, vertical = 0, none = 0;
+  for (int i = 0; i < 30; ++i) {
     game::Chip* old = chip(4, 4);
-    EXPECT_EQ(board().AddPowerup(4, 4, Powerup::ColorRandomLineBomb, -1), old);
-    EXPECT_EQ(chip(4, 4), old);
+    const int colour = old->id;
+    game::Chip* made = board().AddPowerup(4, 4, Powerup::ColorRandomLineBomb, -1);
+    EXPECT_EQ(chip(4, 4), made);
+    if (made == old) {
+      ++none;
+      continue;
+    }
+    EXPECT_EQ(made->id, colour) << "a line bomb in the old candy's colour";
+    EXPECT_FALSE(Spawned(old));
+    horizontal += made->chipType == game::ChipType::HBomb;
+    vertical += made->chipType == game::ChipType::VBomb;
+    // Back to a plain candy for the next draw.
+    board().AddPowerup(4, 4, Powerup::Chameleon, colour);
   }
+  EXPECT_GT(horizontal, 0);
+  EXPECT_GT(vertical, 0);
+  EXPECT_GT(none, 0);
+  EXPECT_EQ(horizontal + vertical + none, 30);
 }
 
 TEST_F(PowerupTest, ARandomPowerupSkipsCandiesOnTheirWayOutAndStopsWhenNoneIsLeft) {
