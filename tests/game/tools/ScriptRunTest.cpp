@@ -59,6 +59,9 @@ class ScriptRunTest : public ::testing::Test {
 const char* kScript = R"(# a move and the board after it
 frames 20
 dump
+# level 1 teaches the first swap: its tutorial opens once the goal message has gone
+wait 8
+key escape
 swipe 320 600 0 -64
 tap 256 600
 idle
