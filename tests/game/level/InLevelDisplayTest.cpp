@@ -3,6 +3,7 @@
 #include <string>
 
 #include "LevelSceneFixture.h"
+#include "engine/core/Random.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/board/BoardManager.h"
 #include "game/board/BoardPools.h"
+#include "game/cash/services/RedPacketData.h"
 #include "game/level/Booster.h"
 #include "game/level/InGameUICollectBlock.h"
 
@@ -205,4 +207,30 @@ TEST_F(InLevelDisplay, TheBoardMaskHidesEverythingOutsideTheBoardWindowUntilItIs
   EXPECT_EQ(display()->ImageBGMask->sprite(), sprite) << "a mask once made is kept";
   display()->DisableGameCameraMasking();
   EXPECT_FALSE(display()->ObjBGMask->activeSelf());
+}
+
+TEST_F(InLevelDisplay, TheSurpriseCheckDrawsFromTheBiggestGainDownAndStopsAtTheFirstThatPasses) {
+  startLevel(1);
+  auto* cash = engine::GameObject::create("Cash")->addComponent<RedPacketData>();
+  cash->taskLisk.push_back({});
+  cash->taskLisk.back().taskId = 52003;
+  cash->taskLisk.back().status = 1;  // already taken: the view never opens, the walk still stops
+  // How many random draws a move's check made, seen from where the seeded sequence goes on.
+  auto drawsOf = [&](int gain) {
+    display()->stepScore = 0;
+    display()->currentScore(gain);
+    engine::Random::seed(7);
+    display()->StepEnd();
+    const float next = engine::Random::range(0.0f, 1.0f);
+    engine::Random::seed(7);
+    for (int n = 0; n < 4; ++n)
+      if (engine::Random::range(0.0f, 1.0f) == next) return n;
+    return -1;
+  };
+  EXPECT_EQ(drawsOf(500), 0) << "an empty table draws nothing";
+  cash->scoreProbability = {{50, 1.0f}, {100, 1.0f}};
+  EXPECT_EQ(drawsOf(120), 1) << "the biggest gain passes first";
+  EXPECT_EQ(drawsOf(60), 2) << "100 is out of reach, 50 passes";
+  EXPECT_EQ(drawsOf(10), 2) << "none passes: every entry is drawn for";
+  EXPECT_EQ(display()->stepScore, 10) << "the next move's gain counts from here";
 }
