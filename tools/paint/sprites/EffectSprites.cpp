@@ -25,9 +25,9 @@ void beam(cairo_t* cr, double w, double h) {
   double c = h / 2;
   cairo_push_group(cr);
   fillLinear(cr, rect(0, 0, w, h), {0, 0}, {0, h},
-             {{0, kWarm.withAlpha(0)}, {0.3, kWarm.withAlpha(0.35)}, {0.45, kWhite.withAlpha(0.95)}, {0.55, kWhite.withAlpha(0.95)},
-              {0.7, kWarm.withAlpha(0.35)}, {1, kWarm.withAlpha(0)}});
-  fill(cr, roundedRect(0, c - 1.5, w, 3, 1.5), kWhite);
+             {{0, kWarm.withAlpha(0)}, {0.18, kWarm.withAlpha(0.3)}, {0.36, kWarm.withAlpha(0.75)}, {0.44, kWhite},
+              {0.56, kWhite}, {0.64, kWarm.withAlpha(0.75)}, {0.82, kWarm.withAlpha(0.3)}, {1, kWarm.withAlpha(0)}});
+  fill(cr, roundedRect(0, c - 2.5, w, 5, 2.5), kWhite);
   // Both ends fade, so beams laid end to end or scaled along a line stay soft.
   cairo_pop_group_to_source(cr);
   cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, w, 0);

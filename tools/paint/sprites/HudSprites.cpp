@@ -396,7 +396,8 @@ void addHudSprites(SpriteTable& t) {
     gear(cr, w, h);
   });
   add(t, "ui_gauge_track", 40, 18, gaugeTrack, {9, 0, 9, 0});
-  add(t, "ui_gauge_fill", 40, 18, gaugeFill, {9, 0, 9, 0});
+  // One third of the score gauge, cut by its fill amount.
+  add(t, "ui_hud_gauge_fill", 62, 18, gaugeFill);
   add(t, "icon_check", 48, 48, checkBadge);
   add(t, "ui_booster_slot", 80, 80, [](cairo_t* cr, double w, double) { roundPlate(cr, w, kPinkEdge, kCream, kCreamDeep); });
   add(t, "ui_badge_count", 32, 32, [](cairo_t* cr, double w, double) {
