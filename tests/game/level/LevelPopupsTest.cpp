@@ -3,14 +3,17 @@
 #include <string>
 
 #include "LevelSceneFixture.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/core/Device.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/board/BoardManager.h"
 #include "game/foundation/LocalizeUtil.h"
 #include "game/level/CollectBlockOnlyIcon.h"
 #include "game/level/PopupGameMessageStart.h"
 #include "game/level/PopupLiteTutorial.h"
+#include "game/lobby/UILevelBallButtonEvent.h"
 
 using namespace game;
 
@@ -104,4 +107,45 @@ TEST_F(TutorialPopup, ShowsThePageOfItsIndexWithItsTextInTheDeviceLanguage) {
   EXPECT_NE(tutorial->TextTutorialDesc->text(), english);
   EXPECT_EQ(tutorial->TextTutorialDesc->text(), LocalizeUtil::GetText("tutorial3"));
   EXPECT_EQ(tutorial->textClose->text(), "知道了");
+}
+
+namespace {
+
+class LevelFromTheLobby : public level_test::LevelSceneFixture {
+ protected:
+  bool sceneShown(SceneType type) {
+    auto* s = SceneControlManager::InstanceOrNull();
+    return s && s->CurrentSceneType == type && !s->IsLoadingScene;
+  }
+  double startOf(const std::string& clip) {
+    auto played = engine->audio().recorder()->played(clip);
+    return played.empty() ? -1 : played.front().time;
+  }
+};
+
+}  // namespace
+
+TEST_F(LevelFromTheLobby, ALevelBallOpensTheGameSceneAsAPlayerGetsIt) {
+  engine->renderer().setDrawEnabled(false);
+  startGame();
+  ASSERT_TRUE(runUntil([&] { return sceneShown(SceneType::Lobby); }));
+  popups().CloseAllPopup(false);  // the lobby's own offers
+  UILevelBallButtonEvent::StartLevel(3);
+  ASSERT_TRUE(runUntil([&] { return BoardManager::main && BoardManager::main->slotGroup; }, 300));
+  const double start = engine::Time::unscaledTimeAsDouble();
+  engine::Transform& board = BoardManager::main->slotGroup->transform();
+  EXPECT_NEAR(board.localScale().x, 0.7f, 0.01f) << "the board scales in from 0.7";
+  ASSERT_EQ(popups().CurrentPopupType, PopupType::PopupGameMessageStart);
+  EXPECT_EQ(layout().TextLevel->text(), "Lv. 3");
+  EXPECT_EQ(layout().dicCollectObjs.size(), 2u);
+  seconds(1.0);
+  EXPECT_FLOAT_EQ(board.localScale().x, 1.0f) << "in 0.8 s after 0.1 s";
+  seconds(4.0);
+  const double jingle = startOf("BZ_ingame_bgm_mode_FE");
+  const double music = startOf("BGM");
+  ASSERT_GE(jingle, 0);
+  ASSERT_GE(music, 0);
+  EXPECT_LT(jingle - start, 0.5) << "the goal jingle plays as the level starts";
+  EXPECT_NEAR(music - jingle, 3.6, 0.05) << "then the level music";
+  EXPECT_TRUE(sceneShown(SceneType::Game));
 }
