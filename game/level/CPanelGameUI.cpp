@@ -340,7 +340,10 @@ void CPanelGameUI::ApplyPurchase(SpawnStringEffectType kind, int count, AppEvent
   };
   switch (kind) {
     case SpawnStringEffectType::SuccessBuyMove:
-      if (gm) gm->IncreaseMoveCount(count);
+      if (!gm) break;
+      gm->IncreaseMoveCount(count);
+      // Five bought moves are the continue after running out of moves.
+      if (count == 5) gm->DoGameContinue();
       break;
     case SpawnStringEffectType::SuccessBuyMagicHammer:
       booster(Booster::BoosterType::Hammer);

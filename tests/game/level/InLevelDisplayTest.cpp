@@ -149,16 +149,27 @@ TEST_F(InLevelDisplay, AGoalCounterCountsDownChecksAtZeroAndSparklesAtMostOncePe
 
 TEST_F(InLevelDisplay, BoughtMovesAreCreditedWhenTheyLandAndHoldTheLevelWhileInTheAir) {
   startLevel(1);
-  const int before = gm().moveCount;
-  display()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove, 3);
-  EXPECT_EQ(gm().throwingMoveEffectCount, 1);
-  EXPECT_FALSE(gm().CanIWait());
-  seconds(1.9);
-  EXPECT_EQ(gm().moveCount, before) << "still flying";
-  seconds(0.2);
-  EXPECT_EQ(gm().moveCount, before + 3);
-  EXPECT_EQ(layout().TextMoveCount->text(), std::to_string(before + 3));
-  EXPECT_EQ(gm().throwingMoveEffectCount, 0);
+  const struct {
+    int moves;
+    bool continues;
+  } buys[] = {{3, false}, {5, true}};
+  for (const auto& buy : buys) {
+    SCOPED_TRACE(buy.moves);
+    // As after running out of moves: the level waits for the continue.
+    gm().waitContinue = true;
+    gm().isGameResult = true;
+    const int before = gm().moveCount;
+    display()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove, buy.moves);
+    EXPECT_EQ(gm().throwingMoveEffectCount, 1);
+    EXPECT_FALSE(gm().CanIWait());
+    seconds(1.9);
+    EXPECT_EQ(gm().moveCount, before) << "still flying";
+    seconds(0.2);
+    EXPECT_EQ(gm().moveCount, before + buy.moves);
+    EXPECT_EQ(layout().TextMoveCount->text(), std::to_string(before + buy.moves));
+    EXPECT_EQ(gm().throwingMoveEffectCount, 0);
+    EXPECT_EQ(gm().waitContinue, !buy.continues) << "five bought moves continue the level";
+  }
 }
 
 TEST_F(InLevelDisplay, AFlyInWithoutItsEffectCreditsAtOnceAndLeavesTheCountersAsTheyWere) {
