@@ -1,5 +1,7 @@
 #include "game/foundation/SceneControlManager.h"
 
+#include <utility>
+
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
@@ -12,12 +14,13 @@ namespace game {
 
 void SceneControlManager::LoadScene(SceneType newSceneType, SceneChangeEffect sceneChangeEffect,
                                     engine::Color fadeColor) {
-  if (newSceneType == CurrentSceneType) return;
   if (IsLoadingScene) {
-    engine::Log::warning("scene switch to " + std::to_string(static_cast<int>(newSceneType)) +
-                         " ignored: another switch is running");
+    engine::Log::info("scene switch to " + std::to_string(static_cast<int>(newSceneType)) +
+                      " waits for the running switch to end");
+    queued_ = Request{newSceneType, sceneChangeEffect, fadeColor};
     return;
   }
+  if (newSceneType == CurrentSceneType) return;
   BeginSwitch(newSceneType, sceneChangeEffect, fadeColor);
 }
 
@@ -127,6 +130,7 @@ engine::Routine SceneControlManager::SwitchRoutine(SceneType newSceneType, Scene
 void SceneControlManager::FinishSwitch() {
   if (MainEventDispatcher && MainEventDispatcher == engine::EventSystem::current()) MainEventDispatcher->setEnabled(true);
   IsLoadingScene = false;
+  if (auto next = std::exchange(queued_, std::nullopt)) LoadScene(next->type, next->effect, next->fadeColor);
 }
 
 void SceneControlManager::RemoveCurrentScene() {

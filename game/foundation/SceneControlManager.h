@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 
 #include "engine/core/Color.h"
 #include "engine/ui/EventSystem.h"
@@ -27,7 +28,8 @@ class SceneControlManager : public MonoSingleton<SceneControlManager> {
   SceneType OldSceneType = SceneType::None;
   UISceneLoading* sceneChangeLoading = nullptr;
 
-  // Asks for a switch and returns at once. A second request while a switch runs is refused (logged).
+  // Asks for a switch and returns at once. A request made while a switch runs waits for it to end
+  // (the latest one wins), so a caller that removed the current scene still gets the scene it asked for.
   void LoadScene(SceneType newSceneType, SceneChangeEffect sceneChangeEffect = SceneChangeEffect::Color,
                  engine::Color fadeColor = engine::Color::clear());
   void RemoveCurrentScene();
@@ -45,6 +47,13 @@ class SceneControlManager : public MonoSingleton<SceneControlManager> {
   engine::Routine LoadAndWait(int buildIndex);
   void HideEnd(SceneClass* old);
   void FinishSwitch();
+
+  struct Request {
+    SceneType type;
+    SceneChangeEffect effect;
+    engine::Color fadeColor;
+  };
+  std::optional<Request> queued_;
 };
 
 }  // namespace game

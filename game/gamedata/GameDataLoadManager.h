@@ -21,7 +21,9 @@ class GameDataLoadManager : public MonoSingleton<GameDataLoadManager> {
   int LobbyLoadedLevelBallCount = 0;
   bool allTableReload = false;
 
-  static constexpr const char* kLastLoginTime = "LastLoginTime";
+  // Unix seconds of the last lobby entry. The cash client keeps a date text of its own under
+  // "LastLoginTime"; one key for both made each read the other's value as its default.
+  static constexpr const char* kLastLoginTime = "LastLoginTimestamp";
   static constexpr const char* kLastVer = "LastVer";
 
   void MoveToLobbyScene();

@@ -1,6 +1,7 @@
 #include "game/lobby/PlayerDataManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioManager.h"
@@ -45,7 +46,13 @@ std::vector<int> readIntArray(const std::string& text, const char* what) {
 }  // namespace
 
 std::optional<DateTime> PlayerDataManager::ReadDate(const std::string& text) {
-  if (text.empty()) return std::nullopt;
+  // Exactly "yyyy-MM-dd HH:mm:ss": the date parser alone would take "3/10/2024" for a date of year 3.
+  static const char kShape[] = "dddd-dd-dd dd:dd:dd";
+  if (text.size() != sizeof kShape - 1) return std::nullopt;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return std::nullopt;
+  }
   return DateTime::Parse(text, DateTime::Kind::Local);
 }
 

@@ -34,6 +34,15 @@ constexpr float kPortraitWiden = 100;
 void resetRotation(engine::GameObject* obj) { obj->transform().setLocalEulerAngles({0, 0, 0}); }
 }  // namespace
 
+const std::vector<dailySpinItemData>& PopupDailySpinReward::DefaultWheel() {
+  static const std::vector<dailySpinItemData> wheel{
+      {ServerItemIndex::Coin, 50, 1},  {ServerItemIndex::BoosterCandyPack, 1, 2}, {ServerItemIndex::Coin, 7, 120},
+      {ServerItemIndex::BoosterVBomb, 1, 30}, {ServerItemIndex::Coin, 4, 220},    {ServerItemIndex::BoosterHBomb, 1, 30},
+      {ServerItemIndex::Coin, 2, 517}, {ServerItemIndex::BoosterHammer, 1, 80},
+  };
+  return wheel;
+}
+
 int PopupDailySpinReward::TotalWeight(const std::vector<dailySpinItemData>& items) {
   int total = 0;
   for (const auto& item : items) total += item.prob;

@@ -26,12 +26,8 @@ class PopupDailySpinReward : public Popup {
   static inline bool appEventReceivedReward = false;
 
   // The wheel in slot order; the weights add up to 1000.
-  std::vector<dailySpinItemData> itemData{
-      {ServerItemIndex::Coin, 50, 1},          {ServerItemIndex::BoosterCandyPack, 1, 2},
-      {ServerItemIndex::Coin, 7, 120},         {ServerItemIndex::BoosterVBomb, 1, 30},
-      {ServerItemIndex::Coin, 4, 220},         {ServerItemIndex::BoosterHBomb, 1, 30},
-      {ServerItemIndex::Coin, 2, 517},         {ServerItemIndex::BoosterHammer, 1, 80},
-  };
+  static const std::vector<dailySpinItemData>& DefaultWheel();
+  std::vector<dailySpinItemData> itemData = DefaultWheel();
   float duration = 5;
   int numOfRotation = 10;
   bool enableButton = true;

@@ -83,9 +83,13 @@ engine::Routine SceneLobby::OnSceneShow() {
   if (row < static_cast<int>(listObj.size()) && listObj[static_cast<size_t>(row)])
     listObj[static_cast<size_t>(row)]->OnPressButton(true);
   if (LevelBallScrollRect && LevelBallScrollRect->content()) {
-    engine::LayoutRebuilder::forceRebuildLayoutImmediate(*LevelBallScrollRect->content());
+    engine::RectTransform* content = LevelBallScrollRect->content();
+    engine::LayoutRebuilder::forceRebuildLayoutImmediate(*content);
     LevelBallScrollRect->stopMovement();
-    LevelBallScrollRect->content()->setAnchoredPosition({0, static_cast<float>(row) * kRowStep});
+    // Never past the end of the list, where the scroll view would only spring back.
+    engine::RectTransform* view = LevelBallScrollRect->viewport();
+    const float room = view ? std::max(0.0f, content->rect().height - view->rect().height) : 0.0f;
+    content->setAnchoredPosition({0, std::min(static_cast<float>(row) * kRowStep, room)});
   }
   RefreshCrossPromotionIcon();
   player->LoadLastDailyBonusDate();

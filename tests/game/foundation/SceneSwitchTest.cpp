@@ -189,18 +189,39 @@ TEST_F(SceneSwitchTest, PointerEventsAreOffForTheWholeSwitch) {
   EXPECT_TRUE(engine->events().enabled());
 }
 
-TEST_F(SceneSwitchTest, ASecondSwitchWhileOneRunsIsRefusedWithALogLine) {
+TEST_F(SceneSwitchTest, ASecondSwitchWhileOneRunsWaitsForItAndTheLatestRequestWins) {
   switchTo(SceneType::Lobby);
   std::vector<std::string> lines;
   int hook = engine::Log::subscribe([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
   manager()->LoadScene(SceneType::Game, SceneChangeEffect::Color, engine::Color::clear());
   frames(5);
+  manager()->LoadScene(SceneType::Lobby, SceneChangeEffect::Color, engine::Color::clear());
   manager()->LoadScene(SceneType::Title, SceneChangeEffect::Color, engine::Color::clear());
-  ASSERT_TRUE(runUntil([&] { return !manager()->IsLoadingScene; }));
+  ASSERT_TRUE(runUntil([&] { return manager()->CurrentSceneType == SceneType::Title && !manager()->IsLoadingScene; }));
   engine::Log::unsubscribe(hook);
-  EXPECT_EQ(manager()->CurrentSceneType, SceneType::Game);
-  EXPECT_EQ(std::count(journal.begin(), journal.end(), "title:show"), 0);
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.find("ignored") != std::string::npos; }));
+  auto at = [&](const char* entry) { return std::find(journal.begin(), journal.end(), entry) - journal.begin(); };
+  EXPECT_LT(at("game:show"), at("title:show")) << "the running switch ends first";
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "lobby:show"), 1) << "only the first lobby: the later request replaced it";
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.find("waits") != std::string::npos; }));
+}
+
+// The way the new-level notice reloads the lobby: remove the scene being shown, then ask for it again,
+// while the switch that brought it is still fading out.
+TEST_F(SceneSwitchTest, RemovingTheSceneAndAskingForItAgainDuringTheFadeEndsWithTheScene) {
+  switchTo(SceneType::Lobby);
+  switchTo(SceneType::Game);
+  manager()->LoadScene(SceneType::Lobby, SceneChangeEffect::Color, engine::Color::clear());
+  ASSERT_TRUE(runUntil([&] { return overlay()->CurFadeState == UISceneLoading::FadeState::FadeOut; }));
+  ASSERT_TRUE(manager()->IsLoadingScene);
+  journal.clear();
+  manager()->RemoveCurrentScene();
+  manager()->LoadScene(SceneType::Lobby, SceneChangeEffect::None, engine::Color::clear());
+  ASSERT_TRUE(runUntil([&] { return !manager()->IsLoadingScene && manager()->CurrentSceneType == SceneType::Lobby; }));
+  frames(2);
+  ASSERT_NE(manager()->CurrentScene.get(), nullptr) << "a lobby is there, not nothing";
+  EXPECT_EQ(manager()->CurrentSceneType, SceneType::Lobby);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "load:Lobby"), 1);
+  EXPECT_EQ(journal.back(), "lobby:show");
 }
 
 TEST_F(SceneSwitchTest, FadeRampsUpThenDownFromFullCover) {
