@@ -149,3 +149,19 @@ TEST_F(LevelFromTheLobby, ALevelBallOpensTheGameSceneAsAPlayerGetsIt) {
   EXPECT_NEAR(music - jingle, 3.6, 0.05) << "then the level music";
   EXPECT_TRUE(sceneShown(SceneType::Game));
 }
+
+TEST_F(LevelFromTheLobby, TestPlayFromTheEditorPlaysTheEditedLevelWithoutAGoalMessage) {
+  engine->renderer().setDrawEnabled(false);
+  startGame();
+  ASSERT_TRUE(runUntil([&] { return sceneShown(SceneType::Lobby); }));
+  popups().CloseAllPopup(false);
+  auto* scenes = SceneControlManager::Instance();
+  scenes->CurrentSceneType = SceneType::MapTool;  // as if the editor were the scene being left
+  MapData::main = std::make_shared<MapData>(3);
+  MapData::main->moveCount = 7;  // an edit the level tables do not have
+  scenes->LoadScene(SceneType::Game);
+  ASSERT_TRUE(runUntil([&] { return sceneShown(SceneType::Game); }));
+  EXPECT_EQ(layout().TextMoveCount->text(), "7");
+  EXPECT_EQ(gm().moveCount, 7);
+  EXPECT_NE(popups().CurrentPopupType, PopupType::PopupGameMessageStart) << "test play begins at once";
+}
