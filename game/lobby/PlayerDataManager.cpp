@@ -12,6 +12,7 @@
 #include "game/foundation/SceneControlManager.h"
 #include "game/foundation/SoundSFX.h"
 #include "game/gamedata/ServerDataTable.h"
+#include "game/level/CPanelGameUI.h"
 #include "game/lobby/UIManager.h"
 
 namespace game {
@@ -125,7 +126,8 @@ void PlayerDataManager::UpdateBoosterData(Booster::BoosterType type, int count) 
   if (i < 0 || i >= static_cast<int>(BoosterCount.size())) return;
   BoosterCount[static_cast<size_t>(i)] = std::max(0, count);
   SaveBoosterData();
-  if (inGameScene() && refreshBoosterLabels) refreshBoosterLabels();
+  if (inGameScene())
+    if (CPanelGameUI* display = CPanelGameUI::Instance()) display->UpdateTextBoosterCount();
 }
 
 void PlayerDataManager::IncreaseBoosterData(Booster::BoosterType type, int incValue, ItemEarnedBy earnedBy) {
@@ -151,7 +153,7 @@ int PlayerDataManager::GetBoosterUiIndexesFromBoosterType(Booster::BoosterType t
 
 void PlayerDataManager::CheatGetMoreBooster() {
   for (auto& count : BoosterCount) ++count;
-  if (refreshBoosterLabels) refreshBoosterLabels();
+  if (CPanelGameUI* display = CPanelGameUI::Instance()) display->UpdateTextBoosterCount();
 }
 
 // ---- level progress

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,8 +73,6 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   int adsCount = 0;
   bool IsIPad = false;
   int addedStarCount = 0;
-  // Redraws the level display's booster counts; the level display sets it while it exists.
-  static inline std::function<void()> refreshBoosterLabels;
 
   const char* typeName() const override { return "PlayerDataManager"; }
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
+#include "game/bridges/AppEventManager.h"
 #include "game/bridges/FacebookManager.h"
 #include "game/bridges/OrvanAdManager.h"
 #include "game/foundation/GlobalSetting.h"
@@ -72,7 +72,7 @@ void PopupSetting::OnPressButtonFacebook() {
   SoundSFX::Play(SFXIndex::ButtonClick);
   auto* facebook = FacebookManager::Instance();
   if (facebook->IsLogin) {
-    facebook->IsLogin = false;
+    facebook->CallFBLogout();
     OnEventClose();
     return;
   }
@@ -80,7 +80,7 @@ void PopupSetting::OnPressButtonFacebook() {
     PopupManager::Instance()->Open(PopupType::PopupConnectionLost);
     return;
   }
-  engine::Log::info("social login is not offered in this edition");
+  facebook->CallFBLogin(static_cast<int>(AppEventManager::FacebookLoginFromWhere::Option_Popup));
 }
 
 void PopupSetting::OnPressTitle() {

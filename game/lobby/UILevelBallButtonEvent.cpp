@@ -8,6 +8,7 @@
 #include "game/foundation/SceneControlManager.h"
 #include "game/foundation/SoundSFX.h"
 #include "game/gamedata/MapData.h"
+#include "game/level/GameMain.h"
 #include "game/lobby/LevelRedPackets.h"
 #include "game/lobby/PlayerDataManager.h"
 
@@ -32,6 +33,7 @@ void UILevelBallButtonEvent::StartLevel(int gid) {
   player->lastPlayedLevel = gid;
   SoundSFX::Play(SFXIndex::ButtonClick);
   SceneControlManager::Instance()->LoadScene(SceneType::Game, SceneChangeEffect::Color);
+  GameMain::CompleteGameStart();
 }
 
 void UILevelBallButtonEvent::OnPressLevelBallButton() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/bridges/AppEventManager.h"
 #include "game/bridges/AppEventTempBox.h"
+#include "game/bridges/LocalPush.h"
 #include "game/foundation/IRVManager.h"
 #include "game/foundation/LocalizeUtil.h"
 #include "game/foundation/PopupManager.h"
@@ -58,6 +59,7 @@ engine::Routine UIManager::StartRoutine() {
   auto* player = PlayerDataManager::Instance();
   if (player->EnabledDoubleShopCoin) ShowDoubleShopCoinAlarm(true);
   co_await engine::seconds(1);
+  LocalPush::Init_Notification();
   RegisterLocalNotification();
   UpdateStoreVersionCheck();
 }
@@ -111,6 +113,7 @@ void UIManager::onApplicationPause(bool paused) {
   }
   IsAppPause = false;
   NetRequestResume::Request();
+  LocalPush::DeleteAllNotification();
 }
 
 void UIManager::onApplicationQuit() {
@@ -118,6 +121,8 @@ void UIManager::onApplicationQuit() {
   PlayerDataManager::SetSessionEndDateTimeString();
   if (auto* prefs = engine::PreferenceStore::currentOrNull()) prefs->save();
 }
+
+void UIManager::RegisterLocalNotification() { LocalPush::DeleteAllNotification(); }
 
 // ---- the coin counter layer
 

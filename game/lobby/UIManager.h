@@ -91,7 +91,8 @@ class UIManager : public MonoSingleton<UIManager> {
 
   void DisableEventSystem();
   void EnableEventSystem();
-  void RegisterLocalNotification() {}
+  // Cancels every scheduled local notification.
+  void RegisterLocalNotification();
   static std::string GetLocalPushDesc(int index, bool android = true);
   void UpdateStoreVersionCheck();
 
