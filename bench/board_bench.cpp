@@ -137,6 +137,20 @@ void BM_MatchAnalysisWholeBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchAnalysisWholeBoard)->Unit(benchmark::kMicrosecond);
 
+// The full move search the hints, the dead-board check and the bot run: every neighbouring pair of a
+// settled 9 x 9 board analysed by swapping inside the holders.
+void BM_FindMovesWholeBoard(benchmark::State& state) {
+  BoardRig rig;
+  size_t moves = 0;
+  for (auto _ : state) {
+    auto found = rig.gm().FindMoves(false);
+    moves = found.size();
+    benchmark::DoNotOptimize(found.data());
+  }
+  state.counters["moves"] = static_cast<double>(moves);
+}
+BENCHMARK(BM_FindMovesWholeBoard)->Unit(benchmark::kMicrosecond);
+
 // Max, mean and percentiles of frame costs as counters.
 void ReportFrames(benchmark::State& state, std::vector<double> micros) {
   if (micros.empty()) return;

@@ -62,7 +62,8 @@ const char* ProgramOptions::usage() {
   return "usage: sweetmatch [--headless] [--frames N] [--seed S] [--data-dir DIR] [--assets DIR]\n"
          "                  [--log-level debug|info|warning|error|exception|off] [--scene NAME]\n"
          "                  [--screenshot FILE] [--level N [--level-file FILE]]\n"
-         "       sweetmatch --headless --level N [--seed S] --script FILE\n";
+         "       sweetmatch --headless --level N [--seed S] --script FILE\n"
+         "       sweetmatch --headless --level N|A-B [--seed S | --seeds C-D] --play bot [--moves K]\n";
 }
 
 std::optional<ProgramOptions> ProgramOptions::parse(const std::vector<std::string>& args, std::string& error) {

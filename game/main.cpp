@@ -17,6 +17,7 @@
 #include "game/GameScenes.h"
 #include "game/ProgramOptions.h"
 #include "game/bridges/PlatformBridges.h"
+#include "game/tools/BotSweep.h"
 #include "game/tools/LevelLauncher.h"
 #include "game/tools/LevelRun.h"
 #include "game/tools/ScriptPlayer.h"
@@ -84,8 +85,17 @@ int runPlayers(const game::ProgramOptions& opts) {
   };
   std::string error;
   if (!opts.play.empty()) {
-    std::fprintf(stderr, "sweetmatch: the bot needs the level's move search, which is not built yet\n");
-    return 2;
+    game::BotSweep::Plan plan;
+    plan.firstLevel = opts.level;
+    plan.lastLevel = opts.levelLast;
+    if (opts.seeds) {
+      plan.firstSeed = opts.seeds->first;
+      plan.lastSeed = opts.seeds->second;
+    } else {
+      plan.firstSeed = plan.lastSeed = opts.seed.value_or(freshSeed());
+    }
+    plan.moveLimit = opts.moves.value_or(0);
+    return game::BotSweep::Run(settings, plan, std::cout, std::cerr);
   }
   auto text = engine::AtomicFile::read(opts.script);
   if (!text) {

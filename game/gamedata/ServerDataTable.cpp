@@ -158,6 +158,11 @@ void ServerDataTable::MarkLoaded(const std::string& name) {
   if (!IsLoadedTable(name)) listLoadedTable.push_back(name);
 }
 
+void ServerDataTable::KeepLevelTables() {
+  MarkLoaded(LocalDataManager::FILE_NAME_TABLE_LEVEL_DATA);
+  MarkLoaded(LocalDataManager::FILE_NAME_TABLE_MAP_DATA);
+}
+
 void ServerDataTable::LoadTableSpecCoin(const std::vector<PacketDataSpecCoin>* records) {
   if (!records) return;
   m_dicTableCoin.Clear();

@@ -96,6 +96,8 @@ class ServerDataTable : public MonoSingleton<ServerDataTable> {
                          const std::string& userName = "", const std::string& itemName = "",
                          const std::string& time = "", int sale = 0, int coin = 0, int token = 0) const;
   void SetFont(engine::Text* /*text*/) const {}
+  // The level and board tables came from elsewhere (a level file): the table load keeps them.
+  void KeepLevelTables();
 
  protected:
   void awake() override;

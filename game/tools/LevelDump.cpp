@@ -14,7 +14,6 @@
 #include "game/board/SlotForChip.h"
 #include "game/foundation/PopupManager.h"
 #include "game/gamedata/MapData.h"
-#include "game/level/CPanelGameUI.h"
 #include "game/level/GameMain.h"
 #include "game/tools/LevelProbe.h"
 
@@ -128,8 +127,8 @@ std::string LevelDump::Line(uint64_t frame) {
   BoardManager* board = BoardManager::main.get();
   out["movesLeft"] = LevelProbe::MovesLeft();
   out["score"] = LevelProbe::Score();
-  const CPanelGameUI* display = CPanelGameUI::Instance();
-  out["shownScore"] = display ? Json(display->currentScore()) : Json(nullptr);
+  const std::optional<int> shown = LevelProbe::ShownScore();
+  out["shownScore"] = shown ? Json(*shown) : Json(nullptr);
   out["stars"] = LevelProbe::Stars();
   out["goalsLeft"] = gm ? Goals(*gm) : Json::object();
   out["busy"] = gm ? Busy(*gm) : Json::object();

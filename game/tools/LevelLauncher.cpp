@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/GameScenes.h"
 #include "game/gamedata/MapData.h"
+#include "game/gamedata/ServerDataTable.h"
 #include "game/foundation/SceneFirstLoad.h"
 #include "game/level/LevelTables.h"
 
@@ -34,6 +35,8 @@ std::string NoSuchLevel(int level) {
 bool LevelLauncher::Start(engine::Engine& engine, int level, const std::string& levelFile, std::string& error) {
   registerGameScenes(engine.scenes());
   if (!LevelTables::Load(levelFile, error)) return false;
+  // The game's start-up load would put the shipped tables back over the level file's.
+  if (!levelFile.empty()) ServerDataTable::Instance()->KeepLevelTables();
   if (!MapData::dicServerGameData.count(level)) {
     error = NoSuchLevel(level);
     return false;

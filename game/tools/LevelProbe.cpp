@@ -7,12 +7,13 @@
 #include "game/board/BlockInterface.h"
 #include "game/board/BoardManager.h"
 #include "game/board/Chip.h"
+#include "game/board/ControlAssistant.h"
 #include "game/board/SlotForChip.h"
+#include "game/foundation/PopupManager.h"
 #include "game/foundation/ReferenceCanvas.h"
 #include "game/board/Slot.h"
-#include "game/cash/services/ViewContoller.h"
-#include "game/foundation/PopupManager.h"
 #include "game/gamedata/MapData.h"
+#include "game/level/CPanelGameUI.h"
 #include "game/level/GameMain.h"
 
 namespace game {
@@ -20,22 +21,6 @@ namespace game {
 namespace {
 
 GameMain* Main() { return GameMain::main.get(); }
-
-bool PopupOpen() {
-  PopupManager* popups = PopupManager::InstanceOrNull();
-  return popups && popups->CurrentPopup;
-}
-
-bool ViewOpen() {
-  ViewContoller* views = ViewContoller::instance();
-  return views && views->IsHaveOpenView();
-}
-
-// Every goal counter in flight has reached 0 (read without the goal check's side effect).
-bool GoalsMetInFlight(const GameMain& gm) {
-  return gm.isCollectMode && std::all_of(gm.countOfEachTargetCountPreValue.begin(),
-                                         gm.countOfEachTargetCountPreValue.end(), [](int c) { return c <= 0; });
-}
 
 // A blocker standing on a cell in place of its chip (a jail holds its chip inside).
 bool HoldsNoChip(const Slot& slot) {
@@ -47,17 +32,18 @@ bool HoldsNoChip(const Slot& slot) {
 
 bool LevelProbe::Ready() { return Main() && BoardManager::main && BoardManager::main->boardData; }
 
-bool LevelProbe::TakesInput() {
-  const GameMain* gm = Main();
-  if (!Ready()) return false;
-  return gm->isPlaying && !gm->PauseControl && gm->CanIWait() && !gm->isConnectedBrisella && !gm->isGameResult &&
-         gm->isTurnResultEnd && gm->moveCount != 0 && !GoalsMetInFlight(*gm) && !gm->canBombCandyFactory &&
-         !PopupOpen() && Slot::isFirstJellyComplete && !ViewOpen();
+// The input's own gate. (Its goal check also notes whether the goals are met, which the play loop
+// works out afresh before it reads it, so asking between frames changes nothing.)
+bool LevelProbe::TakesInput() { return Ready() && ControlAssistant::BoardTakesInput(); }
+
+bool LevelProbe::PopupOpen() {
+  const PopupManager* popups = PopupManager::InstanceOrNull();
+  return popups && popups->CurrentPopup;
 }
 
 bool LevelProbe::Ended() { return Main() && Main()->isGameResult; }
 
-bool LevelProbe::Won() { return Ended() && Main()->failReason == GameFailResultReason::Clear; }
+bool LevelProbe::Won() { return Main() && Main()->IsGameWin(); }
 
 std::string LevelProbe::Result() {
   if (!Ended()) return "unfinished";
@@ -97,6 +83,12 @@ int LevelProbe::GoalsLeft() {
 
 int LevelProbe::Score() { return Main() ? Main()->Score() : 0; }
 
+std::optional<int> LevelProbe::ShownScore() {
+  const CPanelGameUI* display = CPanelGameUI::Instance();
+  if (!display) return std::nullopt;
+  return display->currentScore();
+}
+
 int LevelProbe::Stars() { return Main() ? Main()->StarPoint : 0; }
 
 int LevelProbe::Shuffles() { return Main() ? Main()->shuffleOccurredCount : 0; }
@@ -116,9 +108,9 @@ bool LevelProbe::Resting(const Chip& chip) {
   return (chip.transform().position() - holder->transform().position()).sqrLength() < 0.01f;
 }
 
-std::string LevelProbe::QuietBoardFault() {
+std::string LevelProbe::BusyCounterFault() {
   const GameMain* gm = Main();
-  if (!gm || !BoardManager::main) return {};
+  if (!gm) return {};
   const std::pair<const char*, int> counters[] = {{"animate", gm->animate},
                                                   {"matching", gm->matching},
                                                   {"gravity", gm->gravity},
@@ -129,15 +121,22 @@ std::string LevelProbe::QuietBoardFault() {
                                                   {"SpewingCandyFactoryCount", gm->SpewingCandyFactoryCount}};
   for (const auto& [name, value] : counters)
     if (value != 0) return std::string(name) + " is " + std::to_string(value);
+  return {};
+}
+
+std::string LevelProbe::QuietBoardFault() {
+  if (!Main() || !BoardManager::main) return {};
+  if (std::string busy = BusyCounterFault(); !busy.empty()) return busy;
   for (const Slot* slot : BoardManager::main->AllSlots()) {
     if (HoldsNoChip(*slot)) continue;
     const Chip* chip = slot->GetChip();
     const std::string cell = "(" + std::to_string(slot->x) + ", " + std::to_string(slot->y) + ")";
     if (!chip) return "cell " + cell + " holds no chip";
     if (!Resting(*chip)) return "the chip of cell " + cell + " is not resting on its slot";
-    if (slot->slotForChip && BoardManager::main->boardData &&
-        BoardManager::main->boardData->chips[slot->x][slot->y] != chip->id)
-      return "the board data of cell " + cell + " does not hold its chip's colour";
+    if (!BoardManager::main->boardData) continue;
+    if (const int grid = BoardManager::main->boardData->chips[slot->x][slot->y]; grid != chip->id)
+      return "the board data of cell " + cell + " holds colour " + std::to_string(grid) + ", its chip (kind " +
+             std::to_string(static_cast<int>(chip->chipType)) + ") colour " + std::to_string(chip->id);
   }
   return {};
 }

@@ -17,6 +17,8 @@ class LevelProbe {
   static bool Ready();
   // The board takes the player's input now (the gate a swipe must pass).
   static bool TakesInput();
+  // A popup is open over the level.
+  static bool PopupOpen();
   // The level has reached a result.
   static bool Ended();
   static bool Won();
@@ -30,6 +32,8 @@ class LevelProbe {
   // Goal pieces still to collect, over every goal of the level.
   static int GoalsLeft();
   static int Score();
+  // The in-level display's counting-up score (none without a display).
+  static std::optional<int> ShownScore();
   static int Stars();
   static int Shuffles();
 
@@ -37,6 +41,8 @@ class LevelProbe {
   static std::optional<engine::Vec2> CellCentre(int x, int y);
   // The chip sits on its holder and is not falling.
   static bool Resting(const Chip& chip);
+  // Empty when every busy counter is 0; else the first that is not.
+  static std::string BusyCounterFault();
   // Empty when the quiet board keeps the contract: every busy counter at 0, and every cell that can
   // hold a chip holds one resting on its slot; else what is wrong.
   static std::string QuietBoardFault();

@@ -14,6 +14,13 @@ void PointerGesture::Inject(const Event& event) {
   }
 }
 
+void PointerGesture::Play(const Frames& frames, const std::function<void(bool last)>& runFrame) {
+  for (size_t i = 0; i < frames.size(); ++i) {
+    for (const Event& e : frames[i]) Inject(e);
+    runFrame(i + 1 == frames.size());
+  }
+}
+
 PointerGesture::Frames PointerGesture::Swipe(engine::Vec2 from, engine::Vec2 travel) {
   Frames frames{{{Kind::Down, from}}};
   for (int step = 1; step <= 3; ++step) frames.push_back({{Kind::Move, from + travel * (static_cast<float>(step) / 3)}});

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -19,6 +20,8 @@ class PointerGesture {
   using Frames = std::vector<std::vector<Event>>;
 
   static void Inject(const Event& event);
+  // Hands each frame's events over and runs that frame (`last`: the gesture's last frame).
+  static void Play(const Frames& frames, const std::function<void(bool last)>& runFrame);
   // Down, three moves along the way, up at the end: five frames.
   static Frames Swipe(engine::Vec2 from, engine::Vec2 travel);
   // Down, then up on the next frame.

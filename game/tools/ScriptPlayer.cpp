@@ -69,10 +69,7 @@ bool ScriptPlayer::Run(const std::vector<ScriptLine>& lines, std::string& error)
 void ScriptPlayer::Frame(bool last) { run_.Frame(screenshotFollows_ && last); }
 
 void ScriptPlayer::Play(const PointerGesture::Frames& gesture) {
-  for (size_t i = 0; i < gesture.size(); ++i) {
-    for (const PointerGesture::Event& e : gesture[i]) PointerGesture::Inject(e);
-    Frame(i + 1 == gesture.size());
-  }
+  PointerGesture::Play(gesture, [this](bool last) { Frame(last); });
 }
 
 bool ScriptPlayer::Frames(const ScriptLine& line, std::string&) {

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace testing_support {
@@ -19,6 +21,12 @@ inline std::string quoted(const std::filesystem::path& p) { return "'" + p.strin
 // The path of a program of this build.
 inline std::filesystem::path program(const std::string& name) {
   return std::filesystem::path(SWEETMATCH_BIN_DIR) / name;
+}
+
+// The whole of a file a program wrote (empty when there is none).
+inline std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 inline ProgramRun runProgram(const std::string& commandLine) {

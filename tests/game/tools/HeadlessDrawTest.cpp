@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -15,11 +13,6 @@
 #include "support/TempDir.h"
 
 namespace {
-
-std::string Slurp(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class HeadlessDrawTest : public ::testing::Test {
  protected:
@@ -54,9 +47,9 @@ TEST_F(HeadlessDrawTest, OnlyTheCapturedFrameIsDrawnAndItIsTheFrameDrawingEveryF
   EXPECT_EQ(Run(true, 45, 40, "every.png"), 45u);
   EXPECT_EQ(Run(false, 45, 40, "due.png"), 1u);
   EXPECT_EQ(Run(false, 45, std::nullopt, ""), 0u);
-  const std::string every = Slurp(dir / "every.png");
+  const std::string every = testing_support::readFile(dir / "every.png");
   EXPECT_GT(every.size(), 20000u) << "a board, not a blank frame";
-  EXPECT_TRUE(every == Slurp(dir / "due.png")) << "the due frame differs from the one drawn every frame";
+  EXPECT_TRUE(every == testing_support::readFile(dir / "due.png")) << "the due frame differs from the one drawn every frame";
 
   // The program's headless screenshot is that same frame.
   const auto program = testing_support::program("sweetmatch");
@@ -66,7 +59,7 @@ TEST_F(HeadlessDrawTest, OnlyTheCapturedFrameIsDrawnAndItIsTheFrameDrawingEveryF
                                                " --data-dir " + testing_support::quoted(data.path()) +
                                                " --screenshot " + testing_support::quoted(dir / "program.png"));
   ASSERT_EQ(run.code, 0) << run.out;
-  EXPECT_TRUE(every == Slurp(dir / "program.png")) << "the program's frame differs";
+  EXPECT_TRUE(every == testing_support::readFile(dir / "program.png")) << "the program's frame differs";
 }
 
 }  // namespace

@@ -36,8 +36,10 @@ TEST_F(QuietBoardCheckTest, ACellWithoutItsChipAtRestIsNamed) {
   c->transform().setPosition(c->transform().position() + engine::Vec3{0, 30, 0});
   EXPECT_EQ(LevelProbe::QuietBoardFault(), "the chip of cell (3, 4) is not resting on its slot");
   c->transform().setPosition(slot(3, 4)->transform().position());
-  board().boardData->chips[3][4] = c->id == 0 ? 1 : 0;
-  EXPECT_EQ(LevelProbe::QuietBoardFault(), "the board data of cell (3, 4) does not hold its chip's colour");
+  const int other = c->id == 0 ? 1 : 0;
+  board().boardData->chips[3][4] = other;
+  EXPECT_EQ(LevelProbe::QuietBoardFault(), "the board data of cell (3, 4) holds colour " + std::to_string(other) +
+                                               ", its chip (kind 1) colour " + std::to_string(c->id));
   board().boardData->chips[3][4] = c->id;
   slot(3, 4)->slotForChip->chip = nullptr;
   EXPECT_EQ(LevelProbe::QuietBoardFault(), "cell (3, 4) holds no chip");

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -16,11 +15,6 @@
 namespace {
 
 using testing_support::quoted;
-
-std::string Slurp(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct ScriptRun {
   int code = -1;
@@ -42,7 +36,7 @@ class ScriptRunTest : public ::testing::Test {
     const testing_support::ProgramRun r = testing_support::runProgram(
         "( timeout 120 " + quoted(testing_support::program("sweetmatch")) + " --headless " + args + " --script " +
         quoted(dir / name) + " > " + quoted(out) + " )");
-    return {r.code, Slurp(out), r.out};
+    return {r.code, testing_support::readFile(out), r.out};
   }
 
   static std::vector<nlohmann::json> Lines(const std::string& text) {
@@ -74,12 +68,12 @@ dump
 TEST_F(ScriptRunTest, TheSameSeedAndScriptGiveTheSameDumpsAndScreenshots) {
   const ScriptRun first = Play(kScript);
   ASSERT_EQ(first.code, 0) << first.messages;
-  const std::string firstShot = Slurp(dir / "after.png");
+  const std::string firstShot = testing_support::readFile(dir / "after.png");
   const ScriptRun second = Play(kScript);
   ASSERT_EQ(second.code, 0) << second.messages;
   EXPECT_EQ(first.dumps, second.dumps);
   EXPECT_GT(firstShot.size(), 20000u) << "a board, not a blank frame";
-  EXPECT_TRUE(firstShot == Slurp(dir / "after.png")) << "the screenshots differ";
+  EXPECT_TRUE(firstShot == testing_support::readFile(dir / "after.png")) << "the screenshots differ";
   const ScriptRun otherSeed = Play(kScript, "--level 1 --seed 6");
   ASSERT_EQ(otherSeed.code, 0) << otherSeed.messages;
   EXPECT_NE(first.dumps, otherSeed.dumps) << "another seed deals another board";
