@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/board/AnimationAssistant.h"
 #include "game/board/AnimationController.h"
 #include "game/board/BoardManager.h"
 #include "game/level/Booster.h"
@@ -177,9 +176,9 @@ void registerScene() {
       .field<engine::Camera*>("UIGameCamera", [](GameMain& g, engine::Camera* c) { g.UIGameCamera = c; })
       .field<engine::Camera*>("GameEffectCamera", [](GameMain& g, engine::Camera* c) { g.GameEffectCamera = c; })
       .field<engine::Image*>("UIGameBG", [](GameMain& g, engine::Image* i) { g.UIGameBG = i; });
+  // The board declares its own pieces; these two it leaves to the scene that holds them.
   ComponentRegistry::type<BoardManager>("BoardManager");
   ComponentRegistry::type<AnimationController>("AnimationController");
-  ComponentRegistry::type<AnimationAssistant>("AnimationAssistant");
 }
 
 }  // namespace
