@@ -8,7 +8,10 @@ namespace game {
 
 CM_main* CM_main::instance() {
   if (instance_) return instance_.get();
-  if (CM_main* found = engine::World::current().findObjectOfType<CM_main>()) return instance_ = found, found;
+  if (CM_main* found = engine::World::current().findObjectOfType<CM_main>()) {
+    instance_ = found;
+    return found;
+  }
   auto* holder = engine::GameObject::create("CallBannerInofo");
   engine::World::current().dontDestroyOnLoad(holder);
   return holder->addComponent<CM_main>();

@@ -49,7 +49,7 @@ bool isShopCoin(PopupType type) {
 void UIManager::awake() {
   MonoSingleton::awake();
   if (LocalizeUtil::IsChineseChannel() && imgChance)
-    imgChance->setSprite(engine::Sprites::load("Lobby_CoinStore_X2chance_BG_cn"));
+    if (auto sprite = engine::Sprites::find("Lobby_CoinStore_X2chance_BG_cn")) imgChance->setSprite(sprite);
 }
 
 void UIManager::start() { startRoutine(StartRoutine()); }
