@@ -33,11 +33,6 @@ constexpr float kSlideDelay = 0.8f;
 
 void InGameUIOrientationVariable::start() { BuildBoosterRow(); }
 
-void InGameUIOrientationVariable::onDestroy() {
-  // The counters' sparkle gate is a delayed call of this layout; nothing else holds it.
-  cancelInvoke();
-}
-
 void InGameUIOrientationVariable::BuildBoosterRow() {
   IsInit = true;
   const auto& kinds = PlayerDataManager::Instance()->enableBoosterIndexes;
@@ -45,7 +40,10 @@ void InGameUIOrientationVariable::BuildBoosterRow() {
   for (size_t i = 0; i < kinds.size(); ++i) {
     engine::GameObject* button = engine::Templates::instantiate(kButtonBooster);
     auto* holder = button ? button->getComponent<ButtonBooster>() : nullptr;
-    if (!holder) continue;
+    if (!holder) {
+      if (button) engine::destroy(button);
+      continue;
+    }
     holder->ForceStart(kinds[i]);
     Booster* booster = holder->booster;
     boosterUI[i] = booster;

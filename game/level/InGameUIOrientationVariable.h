@@ -76,7 +76,6 @@ class InGameUIOrientationVariable : public engine::Component {
  protected:
   // Builds the booster row.
   void start() override;
-  void onDestroy() override;
 
  private:
   void ResetStarGauges(const std::array<int, 3>& starScores);
