@@ -245,3 +245,13 @@ TEST_F(InLevelDisplay, TheSurpriseCheckDrawsFromTheBiggestGainDownAndStopsAtTheF
   EXPECT_EQ(drawsOf(10), 2) << "none passes: every entry is drawn for";
   EXPECT_EQ(display()->stepScore, 10) << "the next move's gain counts from here";
 }
+
+TEST_F(InLevelDisplay, TheOptionButtonOpensTheSettingsOverTheLevel) {
+  startLevel(4);
+  seconds(1.5);  // the goal message's slide, and the option button's slide in
+  popups().CloseAllPopup(false);
+  engine::Camera* ui = gm().UIGameCamera.get();
+  const engine::Vec3 button = ui->worldToScreenPoint(display()->ObjOptionButton->transform().position());
+  tap({button.x, button.y});
+  EXPECT_EQ(popups().CurrentPopupType, PopupType::PopupSetting);
+}
