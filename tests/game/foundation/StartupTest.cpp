@@ -110,7 +110,7 @@ TEST(ProgramTest, HeadlessScreenshotShowsTheLobbyWithTheDailySpin) {
   };
   EXPECT_EQ(s->w, 640);
   EXPECT_EQ(s->h, 1136);
-  auto panel = pixel(30, 600), button = pixel(200, 865);  // left of the free spin's label
+  auto panel = pixel(30, 600), button = pixel(200, 714);  // left of the free spin's label
   EXPECT_GT(panel[0], 220) << "the spin's cream panel, not the backdrop";
   EXPECT_GT(panel[2], 160);
   EXPECT_GT(button[1], 150) << "the green free-spin button";
