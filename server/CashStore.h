@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "server/PlayerTransaction.h"
+#include "server/SqlConnection.h"
 
 namespace cash {
 
@@ -17,8 +18,9 @@ class StoreError : public std::runtime_error {
 };
 
 struct LedgerEntry {
+  std::string currency;  // "score" or one of Currency
   std::int64_t delta = 0;
-  std::int64_t balance = 0;  // the score after this change
+  std::int64_t balance = 0;  // the balance after this change
   std::string reason;
   std::string reference;
   std::int64_t msgId = 0;
@@ -44,6 +46,13 @@ class CashStore {
   virtual void withPlayer(std::int64_t playerId, std::int64_t now,
                           const std::function<void(PlayerTransaction&)>& work) = 0;
   virtual std::vector<LedgerEntry> ledger(std::int64_t playerId) = 0;
+  // A change that belongs to no one player (operator actions), as one transaction like withPlayer.
+  virtual void withDatabase(std::int64_t now, const std::function<void(SqlConnection&)>& work) = 0;
+  // Reads of committed data beside the writer.
+  virtual void read(const std::function<void(SqlConnection&)>& work) = 0;
+
+ protected:
+  static std::vector<LedgerEntry> ledgerOf(SqlConnection& db, std::int64_t playerId);
 };
 
 }  // namespace cash

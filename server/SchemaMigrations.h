@@ -1,15 +1,18 @@
 #pragma once
+#include <string>
 
 namespace cash {
 
-class SqliteDatabase;
+class SqlConnection;
 
 // Brings the database's schema up to the version this server knows, one step per transaction.
 // A database from a newer server is refused rather than guessed at.
 class SchemaMigrations {
  public:
   static int latestVersion();
-  static void apply(SqliteDatabase& db);
+  static void apply(SqlConnection& db);
+  // A step written for SQLite in the form PostgreSQL takes (64-bit integers, its own serial ids).
+  static std::string forPostgres(std::string sql);
 };
 
 }  // namespace cash

@@ -30,6 +30,8 @@ class SqliteCashStore : public CashStore {
   void withPlayer(std::int64_t playerId, std::int64_t now,
                   const std::function<void(PlayerTransaction&)>& work) override;
   std::vector<LedgerEntry> ledger(std::int64_t playerId) override;
+  void withDatabase(std::int64_t now, const std::function<void(SqlConnection&)>& work) override;
+  void read(const std::function<void(SqlConnection&)>& work) override;
 
  private:
   struct Job {
@@ -39,8 +41,6 @@ class SqliteCashStore : public CashStore {
   };
   class Reader;
 
-  static std::optional<PlayerRecord> playerById(SqliteDatabase& db, std::int64_t id);
-  static std::optional<PlayerRecord> playerByDevice(SqliteDatabase& db, std::string_view deviceId);
   // Runs work on the writer inside the next batch; returns once that batch is committed, rethrowing what work threw.
   void write(const std::function<void(SqliteDatabase&)>& work);
   void writerLoop();

@@ -15,14 +15,10 @@ void SqliteStatement::check(int rc) const {
   if (rc != SQLITE_OK) throw StoreError(std::string("database: ") + sqlite3_errmsg(db_));
 }
 
-SqliteStatement& SqliteStatement::bind(int index, std::int64_t value) {
-  check(sqlite3_bind_int64(stmt_, index, value));
-  return *this;
-}
+void SqliteStatement::bind(int index, std::int64_t value) { check(sqlite3_bind_int64(stmt_, index, value)); }
 
-SqliteStatement& SqliteStatement::bind(int index, std::string_view value) {
+void SqliteStatement::bind(int index, std::string_view value) {
   check(sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
-  return *this;
 }
 
 bool SqliteStatement::step() {
@@ -30,11 +26,6 @@ bool SqliteStatement::step() {
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
   throw StoreError(std::string("database: ") + sqlite3_errmsg(db_));
-}
-
-void SqliteStatement::run() {
-  while (step()) {
-  }
 }
 
 std::int64_t SqliteStatement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
@@ -74,7 +65,7 @@ void SqliteDatabase::exec(const std::string& sql) {
   }
 }
 
-SqliteStatement SqliteDatabase::prepare(const std::string& sql) {
+SqlQuery SqliteDatabase::prepare(const std::string& sql) {
   auto it = cache_.find(sql);
   if (it == cache_.end()) {
     sqlite3_stmt* stmt = nullptr;
@@ -83,9 +74,7 @@ SqliteStatement SqliteDatabase::prepare(const std::string& sql) {
     }
     it = cache_.emplace(sql, stmt).first;
   }
-  return SqliteStatement(db_, it->second);
+  return SqlQuery(std::make_unique<SqliteStatement>(db_, it->second));
 }
-
-std::int64_t SqliteDatabase::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 }  // namespace cash

@@ -5,26 +5,26 @@
 #include <string>
 #include <string_view>
 
+#include "server/SqlConnection.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace cash {
 
 // A statement taken from the connection's cache; reset and unbound when it goes out of scope.
-class SqliteStatement {
+class SqliteStatement : public SqlStatement {
  public:
   SqliteStatement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
-  ~SqliteStatement();
+  ~SqliteStatement() override;
   SqliteStatement(const SqliteStatement&) = delete;
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
-  SqliteStatement& bind(int index, std::int64_t value);
-  SqliteStatement& bind(int index, std::string_view value);
-  // True while a row is there to read.
-  bool step();
-  void run();  // steps to the end
-  std::int64_t integer(int column) const;
-  std::string text(int column) const;
+  void bind(int index, std::int64_t value) override;
+  void bind(int index, std::string_view value) override;
+  bool step() override;
+  std::int64_t integer(int column) const override;
+  std::string text(int column) const override;
 
  private:
   void check(int rc) const;
@@ -34,16 +34,17 @@ class SqliteStatement {
 
 // One SQLite connection in WAL mode with full syncing, so a committed change survives a crash.
 // Not thread-safe: the owner serialises calls.
-class SqliteDatabase {
+class SqliteDatabase : public SqlConnection {
  public:
   explicit SqliteDatabase(const std::filesystem::path& file);
-  ~SqliteDatabase();
+  ~SqliteDatabase() override;
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-  void exec(const std::string& sql);
-  SqliteStatement prepare(const std::string& sql);
-  std::int64_t lastInsertId() const;
+  void exec(const std::string& sql) override;
+  SqlQuery prepare(const std::string& sql) override;
+  const char* lockRows() const override { return ""; }
+  bool isPostgres() const override { return false; }
 
  private:
   sqlite3* db_ = nullptr;
