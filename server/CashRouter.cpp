@@ -18,7 +18,7 @@ std::optional<nlohmann::ordered_json> CashRouter::gate(CashRequest& request) {
   // Sent before the login: a -4 here would start a login that skips the ban query.
   if (!sid || sid->empty()) return Reply::error();
   if (!deviceId || deviceId->empty()) return Reply::invalid("deviceId is missing");
-  if (services_.config.maintenance && !services_.config.isWhite(*deviceId)) {
+  if (services_.maintenance() && !services_.config.isWhite(*deviceId)) {
     return Reply::status(protocol::ReplyStatus::kMaintenance, "maintenance");
   }
   request.session = services_.sessions.touch(*sid, *deviceId, request.now);
@@ -43,6 +43,8 @@ nlohmann::ordered_json CashRouter::handle(std::string_view path, const std::opti
     return handler->second(request);
   } catch (const InsufficientScore&) {
     return Reply::invalid("not enough points");
+  } catch (const RequestRefused& refused) {
+    return Reply::invalid(refused.what());
   } catch (const std::exception& e) {
     ServerLog::error(request.name + " failed: " + e.what());
     return Reply::error();

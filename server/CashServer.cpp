@@ -1,7 +1,17 @@
 #include "server/CashServer.h"
 
 #include "protocol/JsonWriter.h"
+#include "server/AccountHandlers.h"
 #include "server/AdHandlers.h"
+#include "server/BonusHandlers.h"
+#include "server/InviteHandlers.h"
+#include "server/LevelPrizeHandlers.h"
+#include "server/LotteryHandlers.h"
+#include "server/QuizHandlers.h"
+#include "server/RankingHandlers.h"
+#include "server/ScratchHandlers.h"
+#include "server/SignHandlers.h"
+#include "server/WheelHandlers.h"
 #include "server/CashRouter.h"
 #include "server/HttpServer.h"
 #include "server/NoticeHandlers.h"
@@ -38,6 +48,26 @@ CashServer::CashServer(ServerConfig config, std::shared_ptr<const Clock> clock) 
   taskHandlers_->addTo(*router_);
   adHandlers_->addTo(*router_);
   noticeHandlers_->addTo(*router_);
+  accountHandlers_ = std::make_unique<AccountHandlers>(*services_);
+  inviteHandlers_ = std::make_unique<InviteHandlers>(*services_);
+  bonusHandlers_ = std::make_unique<BonusHandlers>(*services_);
+  rankingHandlers_ = std::make_unique<RankingHandlers>(*services_);
+  wheelHandlers_ = std::make_unique<WheelHandlers>(*services_);
+  levelPrizeHandlers_ = std::make_unique<LevelPrizeHandlers>(*services_);
+  quizHandlers_ = std::make_unique<QuizHandlers>(*services_);
+  lotteryHandlers_ = std::make_unique<LotteryHandlers>(*services_);
+  scratchHandlers_ = std::make_unique<ScratchHandlers>(*services_);
+  signHandlers_ = std::make_unique<SignHandlers>(*services_);
+  accountHandlers_->addTo(*router_);
+  inviteHandlers_->addTo(*router_);
+  bonusHandlers_->addTo(*router_);
+  rankingHandlers_->addTo(*router_);
+  wheelHandlers_->addTo(*router_);
+  levelPrizeHandlers_->addTo(*router_);
+  quizHandlers_->addTo(*router_);
+  lotteryHandlers_->addTo(*router_);
+  scratchHandlers_->addTo(*router_);
+  signHandlers_->addTo(*router_);
   // Over-long bodies, other methods and unknown paths are still 200 and JSON: the client counts HTTP
   // errors as transport failures and retries them.
   http_ = std::make_unique<HttpServer>(

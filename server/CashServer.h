@@ -12,6 +12,16 @@ class SessionHandlers;
 class TaskHandlers;
 class AdHandlers;
 class NoticeHandlers;
+class AccountHandlers;
+class InviteHandlers;
+class BonusHandlers;
+class RankingHandlers;
+class WheelHandlers;
+class LevelPrizeHandlers;
+class QuizHandlers;
+class LotteryHandlers;
+class ScratchHandlers;
+class SignHandlers;
 
 // The cash server: the event-driven HTTP layer in front of the router and the store. Every application
 // outcome is HTTP 200 with a JSON body, including bodies over the size cap and unknown paths.
@@ -41,6 +51,16 @@ class CashServer {
   std::unique_ptr<TaskHandlers> taskHandlers_;
   std::unique_ptr<AdHandlers> adHandlers_;
   std::unique_ptr<NoticeHandlers> noticeHandlers_;
+  std::unique_ptr<AccountHandlers> accountHandlers_;
+  std::unique_ptr<InviteHandlers> inviteHandlers_;
+  std::unique_ptr<BonusHandlers> bonusHandlers_;
+  std::unique_ptr<RankingHandlers> rankingHandlers_;
+  std::unique_ptr<WheelHandlers> wheelHandlers_;
+  std::unique_ptr<LevelPrizeHandlers> levelPrizeHandlers_;
+  std::unique_ptr<QuizHandlers> quizHandlers_;
+  std::unique_ptr<LotteryHandlers> lotteryHandlers_;
+  std::unique_ptr<ScratchHandlers> scratchHandlers_;
+  std::unique_ptr<SignHandlers> signHandlers_;
   std::unique_ptr<HttpServer> http_;
   int port_ = -1;
 };

@@ -4,6 +4,7 @@
 #include "server/CashStore.h"
 #include "server/Clock.h"
 #include "server/MoveRateLimiter.h"
+#include "server/OperatorSwitches.h"
 #include "server/ServerCalendar.h"
 #include "server/ServerConfig.h"
 #include "server/SessionRegistry.h"
@@ -21,7 +22,12 @@ class CashServices {
         calendar(config.utcOffsetMinutes),
         sessions(config.limits.sessionTtlSeconds),
         tasks(config.tasks),
-        moves(config.limits.moveEventsPerMinute, config.limits.moveEventBurst) {}
+        moves(config.limits.moveEventsPerMinute, config.limits.moveEventBurst),
+        switches(*store) {}
+
+  // The configuration's maintenance or the operator's.
+  bool maintenance() { return config.maintenance || switches.maintenance(); }
+  bool banned(std::string_view deviceId) { return config.isBanned(deviceId) || switches.banned(deviceId); }
 
   const ServerConfig config;
   const std::shared_ptr<const Clock> clock;
@@ -30,6 +36,7 @@ class CashServices {
   SessionRegistry sessions;
   const TaskCatalogue tasks;
   MoveRateLimiter moves;
+  OperatorSwitches switches;
 };
 
 }  // namespace cash

@@ -1,5 +1,7 @@
 #include "server/CashStore.h"
 
+#include "server/SqlPlayerTransaction.h"
+
 namespace cash {
 
 std::vector<LedgerEntry> CashStore::ledgerOf(SqlConnection& db, std::int64_t playerId) {
@@ -12,6 +14,16 @@ std::vector<LedgerEntry> CashStore::ledgerOf(SqlConnection& db, std::int64_t pla
     out.push_back({q.text(0), q.integer(1), q.integer(2), q.text(3), q.text(4), q.integer(5), q.integer(6)});
   }
   return out;
+}
+
+void CashStore::readPlayer(std::int64_t playerId, std::int64_t now,
+                           const std::function<void(PlayerTransaction&)>& work) {
+  read([&](SqlConnection& db) {
+    auto p = SqlPlayerTransaction::load(db, playerId);
+    if (!p) throw StoreError("no player " + std::to_string(playerId));
+    SqlPlayerTransaction tx(db, std::move(*p), now);
+    work(tx);
+  });
 }
 
 }  // namespace cash

@@ -50,6 +50,8 @@ class CashStore {
   virtual void withDatabase(std::int64_t now, const std::function<void(SqlConnection&)>& work) = 0;
   // Reads of committed data beside the writer.
   virtual void read(const std::function<void(SqlConnection&)>& work) = 0;
+  // A player's committed state, read beside the writer; work must only read.
+  void readPlayer(std::int64_t playerId, std::int64_t now, const std::function<void(PlayerTransaction&)>& work);
 
  protected:
   static std::vector<LedgerEntry> ledgerOf(SqlConnection& db, std::int64_t playerId);

@@ -1,5 +1,7 @@
 #include "server/DefaultConfig.h"
 
+#include "server/ActivityConfig.h"
+
 namespace cash {
 
 namespace {
@@ -71,7 +73,7 @@ J DefaultConfig::tasks() {
 }
 
 J DefaultConfig::make(const std::string& password, int port) {
-  return J{
+  J doc{
       {"listen", J{{"address", "127.0.0.1"}, {"port", port}}},
       {"database", "cash.db"},
       {"password", password},
@@ -106,6 +108,9 @@ J DefaultConfig::make(const std::string& password, int port) {
                    {"bodyTimeoutSeconds", 10},
                    {"maxLevel", 100000}}},
   };
+  const J activities = ActivityConfig::defaults();
+  for (auto& [key, value] : activities.items()) doc[key] = value;
+  return doc;
 }
 
 }  // namespace cash

@@ -18,4 +18,12 @@ void Reply::addScore(Json& reply, const PlayerRecord& player, const std::vector<
   reply["changeScoreList"] = changes;
 }
 
+Reply::Json Reply::redeemItems(const std::vector<RedeemItem>& items) {
+  Json list = Json::array();
+  for (const auto& i : items) {
+    list.push_back({{"type", i.type}, {"amount", i.amount}, {"score", i.score}, {"count", i.count}, {"adcount", i.adcount}});
+  }
+  return list;
+}
+
 }  // namespace cash

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "server/ActivityConfig.h"
+
 namespace cash {
 
 class ConfigError : public std::runtime_error {
@@ -91,6 +93,7 @@ struct ServerConfig {
   nlohmann::ordered_json limitedConditions;  // the limited-conditions reply body, as configured
   std::string videoLimitTip;
   Limits limits;
+  ActivityConfig activities;
 
   static ServerConfig load(const std::filesystem::path& file);
   static ServerConfig parse(const nlohmann::json& doc, const std::filesystem::path& baseDir);

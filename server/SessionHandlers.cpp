@@ -49,7 +49,7 @@ SessionHandlers::Json SessionHandlers::serverList(const CashRequest& r) {
   const bool white = s_.config.isWhite(textField(r.fields, "deviceId"));
   Json reply = Reply::success();
   reply["serverList"] =
-      Json::array({Json{{"status", s_.config.maintenance ? 2 : 1}, {"urlPrefix", s_.config.urlPrefix}}});
+      Json::array({Json{{"status", s_.maintenance() ? 2 : 1}, {"urlPrefix", s_.config.urlPrefix}}});
   reply["isWhite"] = white;
   return reply;
 }
@@ -78,10 +78,10 @@ SessionHandlers::Json SessionHandlers::login(const CashRequest& r) {
   if (!app) return Reply::invalid("unknown appId");
   if (deviceId.empty()) return Reply::invalid("deviceId is missing");
   // -6 and -5 end the client's cash layer for the run, so they are sent only when meant.
-  if (s_.config.maintenance && !s_.config.isWhite(deviceId)) {
+  if (s_.maintenance() && !s_.config.isWhite(deviceId)) {
     return Reply::status(protocol::ReplyStatus::kMaintenance, "maintenance");
   }
-  if (s_.config.isBanned(deviceId)) return Reply::status(protocol::ReplyStatus::kShowMessage, s_.config.banMessage);
+  if (s_.banned(deviceId)) return Reply::status(protocol::ReplyStatus::kShowMessage, s_.config.banMessage);
   LoginResult result = s_.store->login(deviceId, app->appId, s_.config.initScore, r.now);
   const std::string sid = s_.sessions.open(result.player.id, deviceId, r.now);
   ServerLog::info("login player " + std::to_string(result.player.id) + (result.firstLogin ? " (first)" : ""));
@@ -98,14 +98,7 @@ SessionHandlers::Json SessionHandlers::loginReply(const PlayerRecord& p, bool fi
   reply["score"] = p.score;
   reply["msgId"] = p.msgId;
   reply["redeemCount"] = p.redeemCount;
-  if (!s_.config.redeemItems.empty()) {
-    Json items = Json::array();
-    for (const auto& i : s_.config.redeemItems) {
-      items.push_back(
-          {{"type", i.type}, {"amount", i.amount}, {"score", i.score}, {"count", i.count}, {"adcount", i.adcount}});
-    }
-    reply["redpacketList"] = items;
-  }
+  if (!s_.config.redeemItems.empty()) reply["redpacketList"] = Reply::redeemItems(s_.config.redeemItems);
   reply["initScore"] = p.initScore;
   reply["firstLogin"] = firstLogin;
   reply["unionId"] = p.unionId;
@@ -121,7 +114,14 @@ SessionHandlers::Json SessionHandlers::loginReply(const PlayerRecord& p, bool fi
 SessionHandlers::Json SessionHandlers::heartbeat(const CashRequest& r) {
   const Session& session = *r.session;
   Json reply = Reply::success();
-  reply["requestClaimCommissionPrize"] = false;
+  std::int64_t commission = 0;
+  s_.store->read([&](SqlConnection& db) {
+    commission = db.prepare("SELECT amount FROM balances WHERE player_id = ? AND currency = ?")
+                     .bind(1, session.playerId)
+                     .bind(2, Currency::kCommission)
+                     .scalar();
+  });
+  reply["requestClaimCommissionPrize"] = commission > 0;
   reply["requestGetNoticeList"] = !session.noticesFetched && !s_.config.notices.empty();
   // A new day resets daily tasks; the client only learns of it by asking for the list.
   reply["requestUpdateEvent"] = session.taskDay != s_.calendar.day(r.now);

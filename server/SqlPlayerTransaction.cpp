@@ -9,7 +9,9 @@ namespace cash {
 namespace {
 
 constexpr const char* kPlayerColumns =
-    "SELECT id, device_id, app_id, score, msg_id, init_score, redeem_count, tickets, level, union_id, open_id, "
+    "SELECT id, device_id, app_id, score, msg_id, init_score, redeem_count, "
+    "COALESCE((SELECT amount FROM balances WHERE player_id = players.id AND currency = 'ticket'), 0), "
+    "level, union_id, open_id, "
     "nickname, head_img_url, created_at, COALESCE(invite_code, ''), COALESCE(parent_id, 0) FROM players ";
 
 PlayerRecord rowToPlayer(const SqlQuery& q) {

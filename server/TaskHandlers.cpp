@@ -4,6 +4,7 @@
 #include <set>
 
 #include "protocol/ValueReader.h"
+#include "server/Commissions.h"
 #include "server/Reply.h"
 
 namespace cash {
@@ -47,6 +48,7 @@ TaskHandlers::Json TaskHandlers::taskReply(const CashRequest& r, bool count, int
     paid.clear();
     if (count && targetType == kCounted) {
       if (targetId != kVideoCode || takeVideo(tx, day)) paid = s_.tasks.count(tx, targetId, extra, day);
+      earned(tx, paid, day);
     } else if (count && targetType == kLevel) {
       tx.raiseLevel(static_cast<int>(std::clamp<std::int64_t>(finishCount, 0, s_.config.limits.maxLevel)));
     }
@@ -59,6 +61,15 @@ TaskHandlers::Json TaskHandlers::taskReply(const CashRequest& r, bool count, int
   reply["taskList"] = TaskCatalogue::toJson(states);
   s_.sessions.setTaskDay(r.session->sid, day);
   return reply;
+}
+
+// What task prizes bring besides themselves: the day's dividend progress and the inviters' commissions.
+void TaskHandlers::earned(PlayerTransaction& tx, const std::vector<std::int64_t>& paid, const std::string& day) const {
+  if (paid.empty()) return;
+  tx.setCounter("taskFinishes", day, tx.counter("taskFinishes", day) + static_cast<std::int64_t>(paid.size()));
+  std::int64_t sum = 0;
+  for (auto p : paid) sum += p;
+  Commissions::accrue(tx, sum, s_.config.activities.invite, day);
 }
 
 // The client shows no more rewarded videos than the day's limit, so a video event beyond it pays for

@@ -26,6 +26,7 @@ class TaskHandlers {
   Json taskReply(const CashRequest& r, bool count, int targetType, int targetId, std::int64_t extra,
                  std::int64_t finishCount);
   bool takeVideo(PlayerTransaction& tx, const std::string& day) const;
+  void earned(PlayerTransaction& tx, const std::vector<std::int64_t>& paid, const std::string& day) const;
 
   CashServices& s_;
 };
