@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "server/WheelHandlers.h"
 #include "tests/server/CashPeer.h"
 
 using namespace cash_test;
@@ -129,4 +130,83 @@ TEST_F(ReplyCatalogueTest, TheVideoReportTipsOnceTheDayIsUsedUp) {
   clock->advance(86400);
   p.login();
   EXPECT_EQ(p.call("watchvideo.php", watch)["action"], 0);
+}
+
+// The same for the money and activity requests, each on its main path.
+TEST_F(ReplyCatalogueTest, ActivityRepliesCarryEveryFieldTheClientReadsUnchecked) {
+  config["initScore"] = 300000;
+  config["limitedConditions"]["watchCountLimit"] = 100;
+  startServer();
+  Peer p = peer("device-a");
+  p.login();
+  const int key = config["wheel"]["seccodeKey"].get<int>();
+  struct Case {
+    std::string name;
+    Fields own;
+    std::string fields;
+  };
+  const std::string dividend =
+      "isPointClaimed:b activeProgress:n point:i amount:n totalPoint:i todayProduceCount:i preProduceCount:i "
+      "gainsPerPoint:n platformGains:n totalPlatformGains:n pieceList:l";
+  const std::string quiz =
+      "requestSettlePreGuess:b activityId:i beginTime:s endTime:s activityStatus:i prize:i countLimit:i "
+      "allPlayersGuessCount:i cumulAllPlayersRotateCount:i numberDistriCountList:l numberList:l";
+  const std::string lottery =
+      "activityId:i firstCatchTime:s activityStatus:i catchNumberLimit:i prize:i countLimit:i allPlayersCatchCount:i "
+      "displayActivityId:s numberList:l requestSettlePreCatch:b";
+  const std::string scratch = "scratchCount:i dailyScratchCount:i scratchList:l";
+  const Case cases[] = {
+      {"bindweixin.php", {{"unionId", "u1"}, {"nickname", "n"}, {"headImgUrl", "h"}, {"openId", "o"}}, "result:s"},
+      {"redeem.php", {{"type", 1}, {"unionId", "u1"}, {"openId", "o"}, {"way", 1}},
+       "retCode:i score:i msgId:i redeemCount:i redpacketList:l"},
+      {"getredeemrecord.php", {}, "recordList:l"},
+      {"queryauthentication.php", {{"appId", kAppId}, {"unionId", "u1"}}, "isAuth:b"},
+      {"getinvitedata.php", {}, "inviteCode:s parentInviteCode:s wxshareLink:s bindInvitePrize:i"},
+      {"getcommissionprizerecord.php", {}, "recordList:l"},
+      {"claimcommissionprize.php", {}, "gotTipList:l"},
+      {"rebornscore.php", {}, "result:s"},
+      {"getbonusdata.php", {}, dividend + " requestClaimDailyBonusPrize:b"},
+      {"claimpoint.php", {}, dividend},
+      {"claimdailybonusprize.php", {}, dividend},
+      {"getrankinglist.php", {{"rankingType", 100}, {"start", 0}, {"stop", 29}, {"reverse", true}},
+       "myRanking:i myScore:i rankingList:l"},
+      {"getwheeldata.php", {},
+       "rotateCount:i dailyRotateCount:i allPlayersRotateCount:i wheelEnabled:b prizeList:l dailyRotateCountLimit:i"},
+      {"rotatewheel.php", {{"seccode", cash::WheelHandlers::seccode(0, key)}},
+       "rotateCount:i dailyRotateCount:i allPlayersRotateCount:i score:i msgId:i changeScoreList:l prizeId:i"},
+      {"getlevelprizedata.php", {{"type", 0}}, "prizeList:l minAppearInterval:i maxAppearInterval:i"},
+      {"getguessdata.php", {}, quiz},
+      {"submitnumber.php", {{"number", 4321}}, "score:i msgId:i changeScoreList:l " + quiz},
+      {"getguesswinningrecord.php", {{"isSelf", false}}, "totalPrize:i totalRecordCount:i recordList:l"},
+      {"getguesswinningrecord.php", {{"isSelf", true}}, "recordList:l"},
+      {"watchvideo.php", {{"videoSrc", "x"}, {"isClick", false}, {"adpId", "Topon"}}, "action:i ticket:i"},
+      {"getcatchdata.php", {}, lottery},
+      {"exchangecatchnumber.php", {{"count", 1}}, "ticket:i " + lottery},
+      {"getcatchwinningrecord.php", {{"isSelf", false}}, "recordList:l"},
+      {"getscratchdata.php", {}, "scratchEnabled:b amount:n " + scratch},
+      {"getredeemscratchrecord.php", {}, "recordList:l"},
+      {"getsigndata.php", {}, "signList:l"},
+      {"getcashsigndata.php", {}, "isTodaySigned:b signList:l"},
+      {"cashsign.php", {{"signId", 60101}}, "isTodaySigned:b signList:l"},
+  };
+  for (const auto& c : cases) {
+    Json r = p.call(c.name, c.own);
+    ASSERT_EQ(r.value("result", ""), "success") << c.name << ": " << r.dump();
+    expectFields(r, c.fields, c.name);
+  }
+  const Json lists = p.call("getsigndata.php");
+  for (const auto& s : lists["signList"]) expectFields(s, "signId:i beginHour:i intervalHour:i prize:i repPrize:i status:i", "sign");
+  const Json scratchData = p.call("getscratchdata.php");
+  for (const auto& s : scratchData["scratchList"]) {
+    expectFields(s, "scratchId:i beginHour:i intervalHour:i status:i cardCountList:l", "section");
+    for (const auto& k : s["cardCountList"]) expectFields(k, "type:i count:i leftCount:i", "card");
+  }
+  const Json ranking = p.call("getrankinglist.php", Fields{{"rankingType", 100}, {"start", 0}, {"stop", 9}, {"reverse", true}});
+  ASSERT_FALSE(ranking["rankingList"].empty());
+  expectFields(ranking["rankingList"][0], "ranking:i playerId:i score:i nickname:s headImgUrl:s", "ranking row");
+  const Json levels = p.call("getlevelprizedata.php", Fields{{"type", 1}});
+  for (const auto& l : levels["prizeList"]) expectFields(l, "prizeId:i level:i prize:i status:i type:i", "level prize");
+  const Json records = p.call("getredeemrecord.php");
+  ASSERT_FALSE(records["recordList"].empty());
+  expectFields(records["recordList"][0], "payTime:s amount:n resultCode:i", "record");
 }
