@@ -5,13 +5,17 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <iostream>
+#include <vector>
 #include <string>
 #include <thread>
 
+#include "server/AdminCommands.h"
 #include "server/CashServer.h"
 #include "server/ConfigSetup.h"
 #include "server/DefaultConfig.h"
 #include "server/ServerLog.h"
+#include "server/SqliteCashStore.h"
 
 namespace {
 
@@ -25,7 +29,8 @@ void usage() {
       "                  and keeps the database in DIR/cash.db\n"
       "  --port N        the port a first run writes into the configuration (default 8750)\n"
       "  --init          only write the files that are missing, then exit\n"
-      "  --config FILE   serve with an existing configuration file");
+      "  --config FILE   serve with an existing configuration file\n"
+      "       sweetmatch-cash admin [--data-dir DIR | --config FILE] COMMAND   (admin --help lists them)");
 }
 
 struct Options {
@@ -87,9 +92,39 @@ std::filesystem::path prepare(const Options& o) {
   return r.serverConfig;
 }
 
+// sweetmatch-cash admin ...: the operator's commands, beside a running server on the same database.
+int admin(int argc, char** argv) {
+  std::filesystem::path dataDir = cash::ConfigSetup::defaultDataDir();
+  std::filesystem::path config;
+  std::vector<std::string> args;
+  for (int i = 2; i < argc; ++i) {
+    std::string a = argv[i];
+    if ((a == "--data-dir" || a == "--config") && i + 1 < argc) {
+      (a == "--config" ? config : dataDir) = argv[++i];
+    } else if (a == "--help" || a == "-h") {
+      std::puts(cash::AdminCommands::usage());
+      return 0;
+    } else {
+      args.push_back(a);
+    }
+  }
+  if (config.empty()) config = dataDir / cash::ConfigSetup::kServerFile;
+  try {
+    cash::ServerLog::setEnabled(false);
+    const auto settings = cash::ServerConfig::load(config);
+    cash::SqliteCashStore store(settings.database);
+    cash::AdminCommands commands(settings, store, cash::SystemClock().now(), std::cout);
+    return commands.run(args);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "sweetmatch-cash admin: %s\n", e.what());
+    return 1;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "admin") return admin(argc, argv);
   Options o;
   const std::string wrong = parse(argc, argv, o);
   if (o.help) {
