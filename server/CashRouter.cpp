@@ -21,7 +21,7 @@ std::optional<nlohmann::ordered_json> CashRouter::gate(CashRequest& request) {
   if (services_.maintenance() && !services_.config.isWhite(*deviceId)) {
     return Reply::status(protocol::ReplyStatus::kMaintenance, "maintenance");
   }
-  request.session = services_.sessions.touch(*sid, *deviceId, request.now);
+  request.session = services_.sessions->touch(*sid, *deviceId, request.now);
   if (!request.session) return Reply::status(protocol::ReplyStatus::kLogInAgain, "please log in again");
   return std::nullopt;
 }

@@ -17,7 +17,7 @@
 #include "server/NoticeHandlers.h"
 #include "server/Reply.h"
 #include "server/SessionHandlers.h"
-#include "server/SqliteCashStore.h"
+#include "server/Stores.h"
 #include "server/TaskHandlers.h"
 
 namespace cash {
@@ -37,7 +37,7 @@ HttpSettings httpSettings(const Limits& l) {
 }  // namespace
 
 CashServer::CashServer(ServerConfig config, std::shared_ptr<const Clock> clock) {
-  auto store = std::make_unique<SqliteCashStore>(config.database);
+  auto store = Stores::open(config);
   services_ = std::make_unique<CashServices>(std::move(config), std::move(clock), std::move(store));
   router_ = std::make_unique<CashRouter>(*services_);
   sessionHandlers_ = std::make_unique<SessionHandlers>(*services_);

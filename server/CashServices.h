@@ -20,7 +20,7 @@ class CashServices {
         clock(std::move(clockSource)),
         store(std::move(db)),
         calendar(config.utcOffsetMinutes),
-        sessions(config.limits.sessionTtlSeconds),
+        sessions(sessionsFor(*store, config.limits.sessionTtlSeconds)),
         tasks(config.tasks),
         moves(config.limits.moveEventsPerMinute, config.limits.moveEventBurst),
         switches(*store) {}
@@ -29,11 +29,14 @@ class CashServices {
   bool maintenance() { return config.maintenance || switches.maintenance(); }
   bool banned(std::string_view deviceId) { return config.isBanned(deviceId) || switches.banned(deviceId); }
 
+  // In the process with the embedded store; in the database when several servers share one.
+  static std::unique_ptr<Sessions> sessionsFor(CashStore& store, int ttlSeconds);
+
   const ServerConfig config;
   const std::shared_ptr<const Clock> clock;
   const std::unique_ptr<CashStore> store;
   const ServerCalendar calendar;
-  SessionRegistry sessions;
+  const std::unique_ptr<Sessions> sessions;
   const TaskCatalogue tasks;
   MoveRateLimiter moves;
   OperatorSwitches switches;

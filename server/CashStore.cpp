@@ -19,7 +19,7 @@ std::vector<LedgerEntry> CashStore::ledgerOf(SqlConnection& db, std::int64_t pla
 void CashStore::readPlayer(std::int64_t playerId, std::int64_t now,
                            const std::function<void(PlayerTransaction&)>& work) {
   read([&](SqlConnection& db) {
-    auto p = SqlPlayerTransaction::load(db, playerId);
+    auto p = SqlPlayerTransaction::load(db, playerId, false);
     if (!p) throw StoreError("no player " + std::to_string(playerId));
     SqlPlayerTransaction tx(db, std::move(*p), now);
     work(tx);

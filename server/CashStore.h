@@ -50,6 +50,8 @@ class CashStore {
   virtual void withDatabase(std::int64_t now, const std::function<void(SqlConnection&)>& work) = 0;
   // Reads of committed data beside the writer.
   virtual void read(const std::function<void(SqlConnection&)>& work) = 0;
+  // True where other server processes may use the same database (sessions then live in it too).
+  virtual bool sharedByServers() const { return false; }
   // A player's committed state, read beside the writer; work must only read.
   void readPlayer(std::int64_t playerId, std::int64_t now, const std::function<void(PlayerTransaction&)>& work);
 

@@ -19,7 +19,7 @@ nlohmann::ordered_json NoticeHandlers::noticeList(const CashRequest& r) {
   auto list = nlohmann::ordered_json::array();
   for (const auto& n : s_.config.notices) list.push_back({{"title", n.title}, {"content", n.content}});
   reply["noticeList"] = list;
-  s_.sessions.markNoticesFetched(r.session->sid);
+  s_.sessions->markNoticesFetched(r.session->sid);
   return reply;
 }
 

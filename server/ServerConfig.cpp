@@ -154,8 +154,13 @@ ServerConfig ServerConfig::parse(const Json& doc, const std::filesystem::path& b
   if (!doc.is_object()) throw ConfigError("config: the file must hold one JSON object");
   ServerConfig c;
   readListen(c, doc);
-  std::filesystem::path db = text(doc, "database", "", "", true);
-  c.database = db.is_absolute() ? db : baseDir / db;
+  const std::string database = text(doc, "database", "", "", true);
+  if (database.rfind("postgresql://", 0) == 0 || database.rfind("postgres://", 0) == 0) {
+    c.databaseUrl = database;
+  } else {
+    std::filesystem::path db = database;
+    c.database = db.is_absolute() ? db : baseDir / db;
+  }
   c.password = text(doc, "password", "", "", true);
   if (!isRequestPassword(c.password)) {
     throw ConfigError("config: password must be 15 characters: two lower-case words joined by \"_\"");

@@ -75,6 +75,7 @@ struct ServerConfig {
   std::string listenAddress = "127.0.0.1";
   int port = 8750;
   std::filesystem::path database;  // relative paths are taken from the config file's folder
+  std::string databaseUrl;         // a postgresql:// address instead of the SQLite file
   std::string password;            // the request password shared with the game
   std::string urlPrefix;           // handed out by the server list; ends in "/"
   int utcOffsetMinutes = 480;      // the server's day and clock

@@ -83,7 +83,7 @@ SessionHandlers::Json SessionHandlers::login(const CashRequest& r) {
   }
   if (s_.banned(deviceId)) return Reply::status(protocol::ReplyStatus::kShowMessage, s_.config.banMessage);
   LoginResult result = s_.store->login(deviceId, app->appId, s_.config.initScore, r.now);
-  const std::string sid = s_.sessions.open(result.player.id, deviceId, r.now);
+  const std::string sid = s_.sessions->open(result.player.id, deviceId, r.now);
   ServerLog::info("login player " + std::to_string(result.player.id) + (result.firstLogin ? " (first)" : ""));
   return loginReply(result.player, result.firstLogin, sid, isOlder(textField(r.fields, "version"), app->latestVersion),
                     r.now);

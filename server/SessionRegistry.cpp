@@ -6,8 +6,7 @@
 
 namespace cash {
 
-namespace {
-std::string randomSid() {
+std::string SessionRegistry::randomSid() {
   unsigned char bytes[16];
   if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no secure random bytes for a session id");
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -18,7 +17,6 @@ std::string randomSid() {
   }
   return sid;
 }
-}  // namespace
 
 std::string SessionRegistry::open(std::int64_t playerId, std::string_view deviceId, std::int64_t now) {
   std::lock_guard lock(mutex_);

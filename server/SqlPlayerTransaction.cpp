@@ -46,8 +46,8 @@ std::string newInviteCode(SqlConnection& db) {
 
 }  // namespace
 
-std::optional<PlayerRecord> SqlPlayerTransaction::load(SqlConnection& db, std::int64_t id) {
-  auto q = db.prepare(std::string(kPlayerColumns) + "WHERE id = ?" + db.lockRows());
+std::optional<PlayerRecord> SqlPlayerTransaction::load(SqlConnection& db, std::int64_t id, bool forChange) {
+  auto q = db.prepare(std::string(kPlayerColumns) + "WHERE id = ?" + (forChange ? db.lockRows() : ""));
   q.bind(1, id);
   return q.step() ? std::optional(rowToPlayer(q)) : std::nullopt;
 }

@@ -17,7 +17,7 @@ class SqlPlayerTransaction : public PlayerTransaction {
       : db_(db), player_(std::move(player)), now_(now) {}
 
   // The player's row, locked for the transaction where the database needs it.
-  static std::optional<PlayerRecord> load(SqlConnection& db, std::int64_t id);
+  static std::optional<PlayerRecord> load(SqlConnection& db, std::int64_t id, bool forChange = true);
   static std::optional<PlayerRecord> loadByDevice(SqlConnection& db, std::string_view deviceId);
   // Makes the device's player with a fresh invite code; its id.
   static std::int64_t create(SqlConnection& db, std::string_view deviceId, std::string_view appId,

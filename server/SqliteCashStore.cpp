@@ -145,7 +145,7 @@ LoginResult SqliteCashStore::login(std::string_view deviceId, std::string_view a
 
 std::optional<PlayerRecord> SqliteCashStore::findPlayer(std::int64_t playerId) {
   auto r = reader();
-  return SqlPlayerTransaction::load(*r, playerId);
+  return SqlPlayerTransaction::load(*r, playerId, false);
 }
 
 void SqliteCashStore::withPlayer(std::int64_t playerId, std::int64_t now,

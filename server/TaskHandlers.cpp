@@ -59,7 +59,7 @@ TaskHandlers::Json TaskHandlers::taskReply(const CashRequest& r, bool count, int
   Json reply = Reply::success();
   Reply::addScore(reply, player, paid);
   reply["taskList"] = TaskCatalogue::toJson(states);
-  s_.sessions.setTaskDay(r.session->sid, day);
+  s_.sessions->setTaskDay(r.session->sid, day);
   return reply;
 }
 

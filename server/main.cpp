@@ -15,7 +15,7 @@
 #include "server/ConfigSetup.h"
 #include "server/DefaultConfig.h"
 #include "server/ServerLog.h"
-#include "server/SqliteCashStore.h"
+#include "server/Stores.h"
 
 namespace {
 
@@ -112,8 +112,8 @@ int admin(int argc, char** argv) {
   try {
     cash::ServerLog::setEnabled(false);
     const auto settings = cash::ServerConfig::load(config);
-    cash::SqliteCashStore store(settings.database);
-    cash::AdminCommands commands(settings, store, cash::SystemClock().now(), std::cout);
+    auto store = cash::Stores::open(settings);
+    cash::AdminCommands commands(settings, *store, cash::SystemClock().now(), std::cout);
     return commands.run(args);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "sweetmatch-cash admin: %s\n", e.what());

@@ -7,7 +7,7 @@
 using namespace cash_test;
 
 // The clock starts at 10:00 of the server day.
-class ActivityTest : public CashServerFixture {
+class ActivityTest : public BothStores {
  protected:
   ActivityTest() {
     config["initScore"] = 1000;
@@ -17,7 +17,7 @@ class ActivityTest : public CashServerFixture {
   static std::int64_t score(Peer& p) { return p.call("updateevent.php")["score"].get<std::int64_t>(); }
 };
 
-TEST_F(ActivityTest, TheWheelPaysOneSpinPerCheckValueUpToTheDailyLimit) {
+TEST_P(ActivityTest, TheWheelPaysOneSpinPerCheckValueUpToTheDailyLimit) {
   startServer();
   Peer p = peer("device-a");
   p.login();
@@ -44,7 +44,7 @@ TEST_F(ActivityTest, TheWheelPaysOneSpinPerCheckValueUpToTheDailyLimit) {
       << "two spins a day";
 }
 
-TEST_F(ActivityTest, LevelPrizesOpenWithTheLevelAndPayOnce) {
+TEST_P(ActivityTest, LevelPrizesOpenWithTheLevelAndPayOnce) {
   config["levelPrizes"] = {{"list", {{{"prizeId", 7}, {"type", 0}, {"level", 3}, {"prize", 300}},
                                      {{"prizeId", 8}, {"type", 1}, {"level", 2}, {"prize", 900}}}}};
   startServer();
@@ -63,7 +63,7 @@ TEST_F(ActivityTest, LevelPrizesOpenWithTheLevelAndPayOnce) {
   EXPECT_EQ(score(p), 1300);
 }
 
-TEST_F(ActivityTest, SignInSlotsFollowTheClockAndPayOncePerDay) {
+TEST_P(ActivityTest, SignInSlotsFollowTheClockAndPayOncePerDay) {
   config["sign"] = {{"reSignPerDay", 1},
                     {"slots", {{{"signId", 1}, {"beginHour", 6}, {"intervalHour", 2}, {"prize", 100}, {"repPrize", 40}},
                                {{"signId", 2}, {"beginHour", 7}, {"intervalHour", 2}, {"prize", 100}, {"repPrize", 40}},
@@ -108,7 +108,7 @@ TEST_F(ActivityTest, SignInSlotsFollowTheClockAndPayOncePerDay) {
   EXPECT_EQ(p.call("cashsign.php", Fields{{"signId", 60101}})["signList"][0]["finishSignCount"], 2);
 }
 
-TEST_F(ActivityTest, AScratchCardIsIssuedOncePerSectionAndPaidOnce) {
+TEST_P(ActivityTest, AScratchCardIsIssuedOncePerSectionAndPaidOnce) {
   config["scratch"] = {{"doublePerDay", 1},
                        {"sections", {{{"scratchId", 1}, {"beginHour", 9}, {"intervalHour", 3}, {"cards", {{{"type", 1}, {"count", 2}}}}},
                                      {{"scratchId", 2}, {"beginHour", 9}, {"intervalHour", 3}, {"cards", {{{"type", 1}, {"count", 5}}}}},
@@ -141,7 +141,7 @@ TEST_F(ActivityTest, AScratchCardIsIssuedOncePerSectionAndPaidOnce) {
   EXPECT_EQ(ranking["myScore"], 2);
 }
 
-TEST_F(ActivityTest, AQuizPeriodIsDrawnOnceAndSettledOnce) {
+TEST_P(ActivityTest, AQuizPeriodIsDrawnOnceAndSettledOnce) {
   config["quiz"] = {{"periodSeconds", 3600}, {"countLimit", 2}, {"cost", 100}, {"basePrize", 5000}, {"stakeShare", 0.5}};
   startServer();
   Peer p = peer("device-a"), q = peer("device-b");
@@ -181,7 +181,7 @@ TEST_F(ActivityTest, AQuizPeriodIsDrawnOnceAndSettledOnce) {
   EXPECT_EQ(winners["totalPrize"], 5100);
 }
 
-TEST_F(ActivityTest, AFullLotteryPeriodIsDrawnAtARandomMomentWithTheShownNumber) {
+TEST_P(ActivityTest, AFullLotteryPeriodIsDrawnAtARandomMomentWithTheShownNumber) {
   config["lottery"] = {{"numbers", 1000}, {"countLimit", 1000}, {"prize", 7777}, {"ticketsPerVideo", 600}, {"drawDelaySeconds", 30}};
   startServer();
   Peer p = peer("device-a"), q = peer("device-b");
@@ -217,7 +217,7 @@ TEST_F(ActivityTest, AFullLotteryPeriodIsDrawnAtARandomMomentWithTheShownNumber)
   EXPECT_EQ(p.call("getcatchwinningrecord.php", Fields{{"isSelf", false}})["recordList"].size(), 1u);
 }
 
-TEST_F(ActivityTest, TheDaysDividendPointIsClaimedOnce) {
+TEST_P(ActivityTest, TheDaysDividendPointIsClaimedOnce) {
   config["bonus"] = {{"finishesPerPoint", 2}, {"dailyPlatformGains", 100000}};
   startServer();
   Peer p = peer("device-a");
@@ -249,3 +249,5 @@ TEST_F(ActivityTest, TheDaysDividendPointIsClaimedOnce) {
   EXPECT_EQ(ranking["rankingList"].size(), 1u);
   EXPECT_EQ(ranking["myRanking"], 1);
 }
+
+CASH_ON_BOTH_STORES(ActivityTest);

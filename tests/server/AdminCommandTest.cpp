@@ -11,7 +11,7 @@
 
 using namespace cash_test;
 
-class AdminCommandTest : public CashServerFixture {
+class AdminCommandTest : public BothStores {
  protected:
   testing_support::ProgramRun admin(const std::string& args) {
     const auto file = dir / "cash-server.json";
@@ -30,7 +30,7 @@ class AdminCommandTest : public CashServerFixture {
   }
 };
 
-TEST_F(AdminCommandTest, OperatorsDecideWithdrawalsAndSwitchBansAndMaintenanceWhileTheServerRuns) {
+TEST_P(AdminCommandTest, OperatorsDecideWithdrawalsAndSwitchBansAndMaintenanceWhileTheServerRuns) {
   config["initScore"] = 300000;
   startServer();
   Peer p = peer("device-a");
@@ -77,3 +77,5 @@ TEST_F(AdminCommandTest, OperatorsDecideWithdrawalsAndSwitchBansAndMaintenanceWh
     EXPECT_TRUE(actions.count(a)) << a << " is not in the audit trail";
   }
 }
+
+CASH_ON_BOTH_STORES(AdminCommandTest);

@@ -14,6 +14,7 @@
 #include "server/DefaultConfig.h"
 #include "server/ServerLog.h"
 #include "support/TempDir.h"
+#include "tests/server/PgCluster.h"
 
 namespace cash_test {
 
@@ -119,6 +120,12 @@ class CashServerFixture : public ::testing::Test {
   }
 
   Peer peer(const std::string& deviceId) const { return Peer(port, deviceId); }
+  // Puts the server on a fresh PostgreSQL database; skips the test when no cluster can be had.
+  void usePostgres() {
+    auto url = PgCluster::freshDatabase();
+    if (!url) GTEST_SKIP() << "no PostgreSQL cluster: " << PgCluster::whyNot();
+    config["database"] = *url;
+  }
   cash::CashStore& store() { return *server->services().store; }
 
   testing_support::TempDir dir;
@@ -127,6 +134,23 @@ class CashServerFixture : public ::testing::Test {
   std::unique_ptr<cash::CashServer> server;
   int port = 0;
 };
+
+enum class Backend { Sqlite, Postgres };
+
+inline std::string backendName(const ::testing::TestParamInfo<Backend>& info) {
+  return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
+}
+
+// A suite run once on each store.
+class BothStores : public CashServerFixture, public ::testing::WithParamInterface<Backend> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == Backend::Postgres) usePostgres();
+  }
+};
+
+#define CASH_ON_BOTH_STORES(Suite) \
+  INSTANTIATE_TEST_SUITE_P(Stores, Suite, ::testing::Values(cash_test::Backend::Sqlite, cash_test::Backend::Postgres), cash_test::backendName)
 
 // The task entry of a reply's task list.
 inline Json taskOf(const Json& reply, int taskId) {

@@ -4,7 +4,7 @@
 
 using namespace cash_test;
 
-class InviteTest : public CashServerFixture {
+class InviteTest : public BothStores {
  protected:
   InviteTest() {
     config["initScore"] = 0;
@@ -15,7 +15,7 @@ class InviteTest : public CashServerFixture {
   static Json bind(Peer& p, const std::string& code) { return p.call("bindinvitecode.php", Fields{{"inviteCode", code}}); }
 };
 
-TEST_F(InviteTest, ParentsEarnAShareOfTheirChildrensPrizesClaimedOnce) {
+TEST_P(InviteTest, ParentsEarnAShareOfTheirChildrensPrizesClaimedOnce) {
   startServer();
   Peer a = peer("device-a"), b = peer("device-b"), c = peer("device-c");
   for (Peer* p : {&a, &b, &c}) p->login();
@@ -50,7 +50,7 @@ TEST_F(InviteTest, ParentsEarnAShareOfTheirChildrensPrizesClaimedOnce) {
   EXPECT_EQ(records[0]["addDate"], "2026-03-01");
 }
 
-TEST_F(InviteTest, ACodeIsBoundOnceAndNeverInALoop) {
+TEST_P(InviteTest, ACodeIsBoundOnceAndNeverInALoop) {
   startServer();
   Peer a = peer("device-a"), b = peer("device-b"), c = peer("device-c");
   for (Peer* p : {&a, &b, &c}) p->login();
@@ -81,3 +81,5 @@ TEST_F(InviteTest, ACodeIsBoundOnceAndNeverInALoop) {
   for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   EXPECT_EQ(bind(d, " " + lower + " ")["result"], "success");
 }
+
+CASH_ON_BOTH_STORES(InviteTest);

@@ -4,9 +4,9 @@
 
 using namespace cash_test;
 
-class LoginSequenceTest : public CashServerFixture {};
+class LoginSequenceTest : public BothStores {};
 
-TEST_F(LoginSequenceTest, StartUpRunsFromServerListToHeartbeat) {
+TEST_P(LoginSequenceTest, StartUpRunsFromServerListToHeartbeat) {
   config["limits"]["sessionTtlSeconds"] = 2 * 86400;
   startServer();
   Peer p = peer("device-a");
@@ -58,7 +58,7 @@ TEST_F(LoginSequenceTest, StartUpRunsFromServerListToHeartbeat) {
   EXPECT_EQ(p.call("heartbeat.php")["requestUpdateEvent"], true);
 }
 
-TEST_F(LoginSequenceTest, LaterLoginsKeepThePlayerAndReplaceTheSid) {
+TEST_P(LoginSequenceTest, LaterLoginsKeepThePlayerAndReplaceTheSid) {
   startServer();
   Peer p = peer("device-a");
   Json first = p.login();
@@ -74,7 +74,7 @@ TEST_F(LoginSequenceTest, LaterLoginsKeepThePlayerAndReplaceTheSid) {
   EXPECT_NE(peer("device-b").login()["playerId"], first["playerId"]);
 }
 
-TEST_F(LoginSequenceTest, OlderClientsAreOfferedTheUpdate) {
+TEST_P(LoginSequenceTest, OlderClientsAreOfferedTheUpdate) {
   config["apps"][0]["latestVersion"] = "1.10.0";
   config["apps"][0]["downloadUrl"] = "https://example.invalid/sweetmatch.apk";
   startServer();
@@ -92,7 +92,7 @@ TEST_F(LoginSequenceTest, OlderClientsAreOfferedTheUpdate) {
   }
 }
 
-TEST_F(LoginSequenceTest, UnknownAppIsRefusedWithoutAStatus) {
+TEST_P(LoginSequenceTest, UnknownAppIsRefusedWithoutAStatus) {
   startServer();
   Peer p = peer("device-a");
   Json r = p.post("/cash/login.php", Fields{{"appId", "com.other.app"}, {"deviceId", "device-a"}, {"version", "1"}});
@@ -102,3 +102,5 @@ TEST_F(LoginSequenceTest, UnknownAppIsRefusedWithoutAStatus) {
   EXPECT_EQ(r["result"], "error");
   EXPECT_FALSE(r.contains("status"));
 }
+
+CASH_ON_BOTH_STORES(LoginSequenceTest);

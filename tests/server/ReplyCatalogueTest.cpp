@@ -40,10 +40,10 @@ void expectFields(const Json& obj, const std::string& spec, const std::string& w
 
 }  // namespace
 
-class ReplyCatalogueTest : public CashServerFixture {};
+class ReplyCatalogueTest : public BothStores {};
 
 // Every field the client reads without a presence check, for every request this server answers.
-TEST_F(ReplyCatalogueTest, RepliesCarryEveryFieldTheClientReadsUnchecked) {
+TEST_P(ReplyCatalogueTest, RepliesCarryEveryFieldTheClientReadsUnchecked) {
   startServer();
   Peer p = peer("device-a");
   struct Case {
@@ -115,7 +115,7 @@ TEST_F(ReplyCatalogueTest, RepliesCarryEveryFieldTheClientReadsUnchecked) {
   for (const auto& n : notices["noticeList"]) expectFields(n, "content:s", "notice");
 }
 
-TEST_F(ReplyCatalogueTest, TheVideoReportTipsOnceTheDayIsUsedUp) {
+TEST_P(ReplyCatalogueTest, TheVideoReportTipsOnceTheDayIsUsedUp) {
   config["limitedConditions"]["watchCountLimit"] = 2;
   config["videoLimitTip"] = "come back tomorrow";
   startServer();
@@ -133,7 +133,7 @@ TEST_F(ReplyCatalogueTest, TheVideoReportTipsOnceTheDayIsUsedUp) {
 }
 
 // The same for the money and activity requests, each on its main path.
-TEST_F(ReplyCatalogueTest, ActivityRepliesCarryEveryFieldTheClientReadsUnchecked) {
+TEST_P(ReplyCatalogueTest, ActivityRepliesCarryEveryFieldTheClientReadsUnchecked) {
   config["initScore"] = 300000;
   config["limitedConditions"]["watchCountLimit"] = 100;
   startServer();
@@ -210,3 +210,5 @@ TEST_F(ReplyCatalogueTest, ActivityRepliesCarryEveryFieldTheClientReadsUnchecked
   ASSERT_FALSE(records["recordList"].empty());
   expectFields(records["recordList"][0], "payTime:s amount:n resultCode:i", "record");
 }
+
+CASH_ON_BOTH_STORES(ReplyCatalogueTest);

@@ -4,9 +4,9 @@
 
 using namespace cash_test;
 
-class RestartTest : public CashServerFixture {};
+class RestartTest : public BothStores {};
 
-TEST_F(RestartTest, ARestartKeepsEveryBalanceAndMsgId) {
+TEST_P(RestartTest, ARestartKeepsEveryBalanceAndMsgId) {
   startServer();
   struct Player {
     std::string device;
@@ -38,7 +38,7 @@ TEST_F(RestartTest, ARestartKeepsEveryBalanceAndMsgId) {
   }
 }
 
-TEST_F(RestartTest, ASecondServerCannotTakeTheSamePort) {
+TEST_P(RestartTest, ASecondServerCannotTakeTheSamePort) {
   startServer();
   auto second = config;
   second["listen"]["port"] = port;
@@ -46,3 +46,5 @@ TEST_F(RestartTest, ASecondServerCannotTakeTheSamePort) {
   EXPECT_EQ(other.start(), -1);
   EXPECT_EQ(peer("device-a").login()["result"], "success");
 }
+
+CASH_ON_BOTH_STORES(RestartTest);

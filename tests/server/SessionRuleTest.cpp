@@ -4,9 +4,9 @@
 
 using namespace cash_test;
 
-class SessionRuleTest : public CashServerFixture {};
+class SessionRuleTest : public BothStores {};
 
-TEST_F(SessionRuleTest, OnlyAnUnknownOrExpiredSidAsksForANewLogin) {
+TEST_P(SessionRuleTest, OnlyAnUnknownOrExpiredSidAsksForANewLogin) {
   startServer();
   Peer p = peer("device-a");
   p.login();
@@ -36,7 +36,7 @@ TEST_F(SessionRuleTest, OnlyAnUnknownOrExpiredSidAsksForANewLogin) {
   EXPECT_EQ(p.call("heartbeat.php")["status"], -4);
 }
 
-TEST_F(SessionRuleTest, RequestsSentBeforeTheLoginGetAPlainError) {
+TEST_P(SessionRuleTest, RequestsSentBeforeTheLoginGetAPlainError) {
   startServer();
   for (auto sid : {std::optional<std::string>(), std::optional<std::string>("")}) {
     Peer p = peer("device-a");
@@ -49,7 +49,7 @@ TEST_F(SessionRuleTest, RequestsSentBeforeTheLoginGetAPlainError) {
   }
 }
 
-TEST_F(SessionRuleTest, MaintenanceLetsOnlyTheWhiteListIn) {
+TEST_P(SessionRuleTest, MaintenanceLetsOnlyTheWhiteListIn) {
   config["maintenance"] = {{"enabled", true}, {"whiteList", {"tester"}}};
   startServer();
   Peer tester = peer("tester");
@@ -65,7 +65,7 @@ TEST_F(SessionRuleTest, MaintenanceLetsOnlyTheWhiteListIn) {
   EXPECT_EQ(tester.call("heartbeat.php")["result"], "success");
 }
 
-TEST_F(SessionRuleTest, ABannedDeviceIsToldWhy) {
+TEST_P(SessionRuleTest, ABannedDeviceIsToldWhy) {
   config["bannedDevices"] = {"cheater"};
   config["banMessage"] = "banned for cheating";
   startServer();
@@ -75,3 +75,5 @@ TEST_F(SessionRuleTest, ABannedDeviceIsToldWhy) {
   EXPECT_EQ(r["retMsg"], "banned for cheating");
   EXPECT_EQ(peer("honest").login()["result"], "success");
 }
+
+CASH_ON_BOTH_STORES(SessionRuleTest);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "server/PgCashStore.h"
 #include "server/SchemaMigrations.h"
 #include "server/SqliteCashStore.h"
 #include "support/TempDir.h"
+#include "tests/server/CashPeer.h"
 
 using namespace cash;
+using cash_test::Backend;
 
 class SqliteCashStoreTest : public ::testing::Test {
  protected:
@@ -13,8 +16,25 @@ class SqliteCashStoreTest : public ::testing::Test {
   std::filesystem::path file = dir / "cash.db";
 };
 
-TEST_F(SqliteCashStoreTest, AReferenceIsPaidOnceAndAFailedTransactionLeavesNoTrace) {
-  SqliteCashStore store(file);
+// The store's own rules, on either database.
+class CashStoreTest : public ::testing::TestWithParam<Backend> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == Backend::Sqlite) return;
+    url = cash_test::PgCluster::freshDatabase();
+    if (!url) GTEST_SKIP() << "no PostgreSQL cluster: " << cash_test::PgCluster::whyNot();
+  }
+  std::unique_ptr<CashStore> open() {
+    if (GetParam() == Backend::Sqlite) return std::make_unique<SqliteCashStore>(dir / "cash.db");
+    return std::make_unique<PgCashStore>(*url);
+  }
+  testing_support::TempDir dir;
+  std::optional<std::string> url;
+};
+
+TEST_P(CashStoreTest, AReferenceIsPaidOnceAndAFailedTransactionLeavesNoTrace) {
+  auto owned = open();
+  CashStore& store = *owned;
   auto login = store.login("device-a", "app", 1000, 100);
   ASSERT_TRUE(login.firstLogin);
   const auto id = login.player.id;
@@ -41,7 +61,16 @@ TEST_F(SqliteCashStoreTest, AReferenceIsPaidOnceAndAFailedTransactionLeavesNoTra
   EXPECT_EQ(rows[1].balance, 1250);
   store.withPlayer(id, 103, [](PlayerTransaction& tx) { EXPECT_EQ(tx.counter("video", "2026-03-01"), 0); });
   EXPECT_FALSE(store.login("device-a", "app", 1000, 200).firstLogin);
+  // Balances besides the score have their own rows and never go below zero either.
+  store.withPlayer(id, 104, [](PlayerTransaction& tx) {
+    EXPECT_TRUE(tx.changeBalance(Currency::kTicket, 3, "video", "t1"));
+    EXPECT_THROW(tx.changeBalance(Currency::kTicket, -4, "catch", "t2"), InsufficientScore);
+    EXPECT_EQ(tx.balance(Currency::kTicket), 3);
+  });
+  EXPECT_EQ(store.ledger(id).back().currency, "ticket");
 }
+
+CASH_ON_BOTH_STORES(CashStoreTest);
 
 TEST_F(SqliteCashStoreTest, ReopeningKeepsDataAndANewerSchemaIsRefused) {
   {

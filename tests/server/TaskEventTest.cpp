@@ -19,7 +19,7 @@ nlohmann::ordered_json task(int id, int pre, int prize, int count, int targetId,
 }
 }  // namespace
 
-class TaskEventTest : public CashServerFixture {
+class TaskEventTest : public BothStores {
  protected:
   TaskEventTest() {
     config["initScore"] = 0;
@@ -34,7 +34,7 @@ class TaskEventTest : public CashServerFixture {
   }
 };
 
-TEST_F(TaskEventTest, EventsRaiseTasksAndScoreWithARisingMsgId) {
+TEST_P(TaskEventTest, EventsRaiseTasksAndScoreWithARisingMsgId) {
   startServer();
   Peer p = peer("device-a");
   const auto playerId = p.login()["playerId"].get<std::int64_t>();
@@ -83,7 +83,7 @@ TEST_F(TaskEventTest, EventsRaiseTasksAndScoreWithARisingMsgId) {
   EXPECT_EQ(sum, 980);
 }
 
-TEST_F(TaskEventTest, DailyTasksStartAgainTheNextDay) {
+TEST_P(TaskEventTest, DailyTasksStartAgainTheNextDay) {
   startServer();
   Peer p = peer("device-a");
   p.login();
@@ -95,7 +95,7 @@ TEST_F(TaskEventTest, DailyTasksStartAgainTheNextDay) {
   EXPECT_EQ(taskOf(p.call("updateevent.php"), 1003)["taskFinishCount"], 0);
 }
 
-TEST_F(TaskEventTest, ClientChosenAmountsAreClampedToThePrizeAndTheDailyCount) {
+TEST_P(TaskEventTest, ClientChosenAmountsAreClampedToThePrizeAndTheDailyCount) {
   startServer();
   Peer p = peer("device-a");
   p.login();
@@ -115,7 +115,7 @@ TEST_F(TaskEventTest, ClientChosenAmountsAreClampedToThePrizeAndTheDailyCount) {
   EXPECT_EQ(p.event(100, 2005, 225)["changeScoreList"], Json({225}));
 }
 
-TEST_F(TaskEventTest, MovesBeyondTheRateAreAnsweredButNotCounted) {
+TEST_P(TaskEventTest, MovesBeyondTheRateAreAnsweredButNotCounted) {
   config["limits"]["moveEventBurst"] = 3;
   config["limits"]["moveEventsPerMinute"] = 60;
   startServer();
@@ -129,7 +129,7 @@ TEST_F(TaskEventTest, MovesBeyondTheRateAreAnsweredButNotCounted) {
   EXPECT_EQ(taskOf(p.call("updateevent.php"), 2002)["taskFinishCount"], 1);
 }
 
-TEST_F(TaskEventTest, VideoEventsBeyondTheDaysVideoLimitAreAnsweredButNotCounted) {
+TEST_P(TaskEventTest, VideoEventsBeyondTheDaysVideoLimitAreAnsweredButNotCounted) {
   config["limitedConditions"]["watchCountLimit"] = 2;
   startServer();
   Peer p = peer("device-a");
@@ -146,7 +146,7 @@ TEST_F(TaskEventTest, VideoEventsBeyondTheDaysVideoLimitAreAnsweredButNotCounted
   EXPECT_EQ(p.event(100, 1003)["changeScoreList"], Json({100}));
 }
 
-TEST_F(TaskEventTest, ConcurrentEventsOfOnePlayerAreAllCounted) {
+TEST_P(TaskEventTest, ConcurrentEventsOfOnePlayerAreAllCounted) {
   config["tasks"] = nlohmann::ordered_json::array({task(1003, 0, 7, 1000, 1003, 1)});
   config["limitedConditions"]["watchCountLimit"] = 1000;
   startServer();
@@ -172,7 +172,7 @@ TEST_F(TaskEventTest, ConcurrentEventsOfOnePlayerAreAllCounted) {
   EXPECT_EQ(taskOf(r, 1003)["taskFinishCount"], threads * each);
 }
 
-TEST_F(TaskEventTest, CodesTheClientNeverSendsAreRefusedAndChangeNothing) {
+TEST_P(TaskEventTest, CodesTheClientNeverSendsAreRefusedAndChangeNothing) {
   config["tasks"].push_back(task(50010, 0, 10000, 3, 1006, 1));  // raised by invited friends
   startServer();
   Peer p = peer("device-a");
@@ -199,7 +199,7 @@ TEST_F(TaskEventTest, CodesTheClientNeverSendsAreRefusedAndChangeNothing) {
   EXPECT_EQ(taskOf(r, 50010)["taskFinishCount"], 0);
 }
 
-TEST_F(TaskEventTest, LevelEventsKeepTheHighestLevelAndPayNothing) {
+TEST_P(TaskEventTest, LevelEventsKeepTheHighestLevelAndPayNothing) {
   startServer();
   Peer p = peer("device-a");
   Json login = p.login();
@@ -210,3 +210,5 @@ TEST_F(TaskEventTest, LevelEventsKeepTheHighestLevelAndPayNothing) {
   }
   EXPECT_EQ(store().findPlayer(login["playerId"].get<std::int64_t>())->level, 9);
 }
+
+CASH_ON_BOTH_STORES(TaskEventTest);

@@ -6,7 +6,7 @@
 
 using namespace cash_test;
 
-class WithdrawalTest : public CashServerFixture {
+class WithdrawalTest : public BothStores {
  protected:
   WithdrawalTest() {
     config["initScore"] = 450000;
@@ -33,7 +33,7 @@ class WithdrawalTest : public CashServerFixture {
   }
 };
 
-TEST_F(WithdrawalTest, PaysOnlyTheBoundIdentityAndRefundsARejection) {
+TEST_P(WithdrawalTest, PaysOnlyTheBoundIdentityAndRefundsARejection) {
   startServer();
   Peer p = peer("device-a");
   const auto id = p.login()["playerId"].get<std::int64_t>();
@@ -99,7 +99,7 @@ TEST_F(WithdrawalTest, PaysOnlyTheBoundIdentityAndRefundsARejection) {
                                                "withdrawal.request", "withdrawal.approve"}));
 }
 
-TEST_F(WithdrawalTest, TheDailyTotalCapsEveryone) {
+TEST_P(WithdrawalTest, TheDailyTotalCapsEveryone) {
   startServer();
   std::vector<Peer> peers;
   for (const char* device : {"device-a", "device-b", "device-c"}) {
@@ -116,7 +116,7 @@ TEST_F(WithdrawalTest, TheDailyTotalCapsEveryone) {
   EXPECT_EQ(redeem(peers[2], 1)["retCode"], 0);
 }
 
-TEST_F(WithdrawalTest, AnIdentityBindsOnceToOnePlayer) {
+TEST_P(WithdrawalTest, AnIdentityBindsOnceToOnePlayer) {
   startServer();
   Peer a = peer("device-a"), b = peer("device-b");
   a.login();
@@ -131,3 +131,5 @@ TEST_F(WithdrawalTest, AnIdentityBindsOnceToOnePlayer) {
   EXPECT_EQ(a.call("queryauthentication.php", Fields{{"appId", kAppId}, {"unionId", "union-1"}})["isAuth"], true);
   EXPECT_EQ(a.call("queryauthentication.php", Fields{{"appId", kAppId}, {"unionId", "union-2"}})["isAuth"], false);
 }
+
+CASH_ON_BOTH_STORES(WithdrawalTest);
