@@ -33,8 +33,8 @@ bool checkPlayerRun(const ProgramOptions& o, std::string& error) {
     error = "--script and --play bot are two ways to play; give one";
     return false;
   }
-  if (o.playerRun() && o.level == 0) {
-    error = std::string(o.script.empty() ? "--play bot" : "--script") + " needs --level N to say which level to play";
+  if (!o.play.empty() && o.level == 0) {
+    error = "--play bot needs --level N to say which level to play";
     return false;
   }
   if (o.level != o.levelLast && o.play.empty()) {
@@ -62,7 +62,7 @@ const char* ProgramOptions::usage() {
   return "usage: sweetmatch [--headless] [--frames N] [--seed S] [--data-dir DIR] [--assets DIR]\n"
          "                  [--log-level debug|info|warning|error|exception|off] [--scene NAME]\n"
          "                  [--screenshot FILE] [--level N [--level-file FILE]]\n"
-         "       sweetmatch --headless --level N [--seed S] --script FILE\n"
+         "       sweetmatch --headless [--level N] [--seed S] --script FILE\n"
          "       sweetmatch --headless --level N|A-B [--seed S | --seeds C-D] --play bot [--moves K]\n";
 }
 

@@ -81,7 +81,9 @@ int runPlayers(const game::ProgramOptions& opts) {
   settings.assetRoots = assetRoots(opts);
   settings.dataDir = opts.dataDir;
   settings.setUp = [&opts](engine::Engine& eng, int level, std::string& error) {
-    return game::LevelLauncher::Start(eng, level, opts.levelFile, error);
+    if (level > 0) return game::LevelLauncher::Start(eng, level, opts.levelFile, error);
+    game::LevelLauncher::StartGame(eng);  // a script without --level plays from the lobby
+    return true;
   };
   std::string error;
   if (!opts.play.empty()) {

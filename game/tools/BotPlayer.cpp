@@ -95,7 +95,7 @@ void BotPlayer::Make(const Swap& swap) {
 
 BotResult BotPlayer::Result() const {
   BotResult r;
-  r.level = run_.Level();
+  r.level = LevelProbe::Level();
   r.seed = run_.Seed();
   r.result = LevelProbe::Result();
   r.failReason = LevelProbe::FailReason();

@@ -2,11 +2,9 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <typeindex>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "game/board/BlockInterface.h"
 #include "game/board/BoardManager.h"
 #include "game/board/Chip.h"
@@ -15,6 +13,7 @@
 #include "game/foundation/PopupManager.h"
 #include "game/gamedata/MapData.h"
 #include "game/level/GameMain.h"
+#include "game/tools/EnumName.h"
 #include "game/tools/LevelProbe.h"
 
 namespace game {
@@ -22,15 +21,6 @@ namespace game {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The name an enumeration value was registered under, else its number.
-template <class E>
-std::string EnumText(E value) {
-  if (const auto* names = engine::ComponentRegistry::enumNames(std::type_index(typeid(E))))
-    for (const auto& [name, v] : *names)
-      if (v == static_cast<int>(value)) return name;
-  return std::to_string(static_cast<int>(value));
-}
 
 bool IsSpecial(ChipType t) {
   switch (t) {
@@ -72,9 +62,9 @@ Json Cell(BoardManager& board, int x, int y) {
   const Slot* slot = board.GetSlot(x, y);
   cell["slot"] = slot != nullptr;
   const Chip* chip = slot ? slot->GetChip() : nullptr;
-  cell["kind"] = chip ? Json(EnumText(chip->chipType)) : Json(nullptr);
+  cell["kind"] = chip ? Json(EnumName::Of(chip->chipType)) : Json(nullptr);
   cell["colour"] = chip ? chip->id : -1;
-  cell["special"] = chip && IsSpecial(chip->chipType) ? Json(EnumText(chip->chipType)) : Json(nullptr);
+  cell["special"] = chip && IsSpecial(chip->chipType) ? Json(EnumName::Of(chip->chipType)) : Json(nullptr);
   cell["resting"] = chip ? LevelProbe::Resting(*chip) : false;
   Json blockers = Json::array();
   if (slot && slot->GetBlock()) blockers.push_back(MapData::GetBlockJsonFormat(slot->GetBlock()->blockType));
@@ -115,7 +105,7 @@ Json Flags(const GameMain& gm) {
 Json CurrentPopup() {
   const PopupManager* popups = PopupManager::InstanceOrNull();
   if (!popups || !popups->CurrentPopup) return nullptr;
-  return EnumText(popups->CurrentPopupType);
+  return EnumName::Of(popups->CurrentPopupType);
 }
 
 }  // namespace
@@ -135,6 +125,8 @@ std::string LevelDump::Line(uint64_t frame) {
   out["flags"] = gm ? Flags(*gm) : Json::object();
   out["result"] = LevelProbe::Result();
   out["popup"] = CurrentPopup();
+  const std::string scene = LevelProbe::Scene();
+  out["scene"] = scene.empty() ? Json(nullptr) : Json(scene);
   Json cells = Json::array();
   if (board && board->boardData)
     for (int x = 0; x < board->boardData->width; ++x)

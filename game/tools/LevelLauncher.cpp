@@ -51,4 +51,9 @@ bool LevelLauncher::Start(engine::Engine& engine, int level, const std::string& 
   return true;
 }
 
+void LevelLauncher::StartGame(engine::Engine& engine) {
+  registerGameScenes(engine.scenes());
+  engine.scenes().loadSceneAsync(engine.scenes().sceneNameAt(0), engine::LoadSceneMode::Single);
+}
+
 }  // namespace game

@@ -13,6 +13,8 @@ namespace game {
 class LevelLauncher {
  public:
   static bool Start(engine::Engine& engine, int level, const std::string& levelFile, std::string& error);
+  // The game's own start (its first scene, then the lobby), for scripts that play from the lobby.
+  static void StartGame(engine::Engine& engine);
 };
 
 }  // namespace game

@@ -9,12 +9,14 @@
 #include "game/board/Chip.h"
 #include "game/board/ControlAssistant.h"
 #include "game/board/SlotForChip.h"
+#include "game/board/Slot.h"
 #include "game/foundation/PopupManager.h"
 #include "game/foundation/ReferenceCanvas.h"
-#include "game/board/Slot.h"
+#include "game/foundation/SceneControlManager.h"
 #include "game/gamedata/MapData.h"
 #include "game/level/CPanelGameUI.h"
 #include "game/level/GameMain.h"
+#include "game/tools/EnumName.h"
 
 namespace game {
 
@@ -35,6 +37,18 @@ bool LevelProbe::Ready() { return Main() && BoardManager::main && BoardManager::
 // The input's own gate. (Its goal check also notes whether the goals are met, which the play loop
 // works out afresh before it reads it, so asking between frames changes nothing.)
 bool LevelProbe::TakesInput() { return Ready() && ControlAssistant::BoardTakesInput(); }
+
+std::string LevelProbe::Scene() {
+  const SceneControlManager* scenes = SceneControlManager::InstanceOrNull();
+  return scenes ? EnumName::Of(scenes->CurrentSceneType) : std::string();
+}
+
+bool LevelProbe::InScene(const std::string& name) {
+  const SceneControlManager* scenes = SceneControlManager::InstanceOrNull();
+  return scenes && !scenes->IsLoadingScene && EnumName::Of(scenes->CurrentSceneType) == name;
+}
+
+int LevelProbe::Level() { return MapData::main ? MapData::main->gid : 0; }
 
 bool LevelProbe::PopupOpen() {
   const PopupManager* popups = PopupManager::InstanceOrNull();

@@ -17,6 +17,12 @@ class LevelProbe {
   static bool Ready();
   // The board takes the player's input now (the gate a swipe must pass).
   static bool TakesInput();
+  // The scene the game shows (its kind's name, "" before the scene manager stands), and whether it
+  // shows it settled (no switch running).
+  static std::string Scene();
+  static bool InScene(const std::string& name);
+  // The level being played (0: none).
+  static int Level();
   // A popup is open over the level.
   static bool PopupOpen();
   // The level has reached a result.

@@ -16,12 +16,10 @@ const ScriptCommandTable::Command* ScriptCommandTable::Find(std::string_view wor
 std::string ScriptCommandTable::Usage(const Command& command) {
   std::string text = command.word;
   for (const Arg& a : command.args) {
-    text += " ";
-    if (a.choices.empty()) {
-      text += a.name;
-      continue;
-    }
-    for (size_t i = 0; i < a.choices.size(); ++i) text += (i ? "|" : "") + a.choices[i];
+    std::string arg;
+    if (a.choices.empty()) arg = a.name;
+    for (size_t i = 0; i < a.choices.size(); ++i) arg += (i ? "|" : "") + a.choices[i];
+    text += " " + (a.optional ? "[" + arg + "]" : arg);
   }
   return text;
 }

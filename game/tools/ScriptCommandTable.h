@@ -26,6 +26,8 @@ class ScriptCommandTable {
     std::string name;
     Kind kind = Kind::Word;
     std::vector<std::string> choices;
+    // May be left out (only the last arguments are).
+    bool optional = false;
   };
   // False (with the reason in `error`) when the run must stop.
   using Handler = std::function<bool(ScriptPlayer&, const ScriptLine&, std::string& error)>;

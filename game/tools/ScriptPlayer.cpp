@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyName.h"
+#include "game/tools/BotPlayer.h"
 #include "game/tools/LevelDump.h"
 #include "game/tools/LevelProbe.h"
 #include "game/tools/LevelRun.h"
@@ -44,7 +45,12 @@ const ScriptCommandTable& ScriptPlayer::Commands() {
         .Add({"key", {{"NAME", Kind::Key, {}}}, false, &ScriptPlayer::Key})
         .Add({"dump", {}, false, &ScriptPlayer::Dump})
         .Add({"screenshot", {{"FILE", Kind::File, {}}}, false, &ScriptPlayer::Screenshot})
-        .Add({"ad", {{"WHAT", Kind::Word, {"complete", "skip", "none", "show", "paid"}}}, false, &ScriptPlayer::Ad});
+        .Add({"ad", {{"WHAT", Kind::Word, {"complete", "skip", "none", "show", "paid"}}}, false, &ScriptPlayer::Ad})
+        .Add({"wait-scene",
+              {{"NAME", Kind::Word, {"FirstLoad", "Title", "Lobby", "Game", "MapTool", "LevelTestTool"}}},
+              true,
+              &ScriptPlayer::WaitScene})
+        .Add({"bot", {{"K", Kind::Count, {}, true}}, true, &ScriptPlayer::Bot});
     return t;
   }();
   return table;
@@ -130,6 +136,24 @@ bool ScriptPlayer::Ad(const ScriptLine& line, std::string& error) {
 
 bool ScriptPlayer::Dump(const ScriptLine&, std::string&) {
   out_ << LevelDump::Line(run_.Frames()) << '\n' << std::flush;
+  return true;
+}
+
+bool ScriptPlayer::WaitScene(const ScriptLine& line, std::string& error) {
+  for (double waited = 0; !LevelProbe::InScene(line.args[0]); waited += run_.FrameTime()) {
+    if (waited >= kIdleLimitSeconds - kTimeSlack) {
+      error = "the game did not show " + line.args[0] + " within 60 s of game time";
+      return false;
+    }
+    Frame(true);
+  }
+  return true;
+}
+
+// The bot plays the level on screen until it ends (or K moves) and prints its line.
+bool ScriptPlayer::Bot(const ScriptLine& line, std::string&) {
+  const int moves = line.values.empty() ? 0 : static_cast<int>(line.values[0]);
+  out_ << BotPlayer(run_, moves).Play().JsonLine() << '\n' << std::flush;
   return true;
 }
 

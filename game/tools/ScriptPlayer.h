@@ -17,7 +17,7 @@ class LevelRun;
 // them, so a script costs the game's logic; the picture is the frame a window would have shown.
 class ScriptPlayer {
  public:
-  // Game time `idle` waits for the board before the script fails.
+  // Game time `idle` waits for the board, and `wait-scene` for a scene, before the script fails.
   static constexpr double kIdleLimitSeconds = 60;
 
   // Every command the scripts know, with its arguments and its handler.
@@ -37,6 +37,8 @@ class ScriptPlayer {
   bool Key(const ScriptLine& line, std::string& error);
   bool Dump(const ScriptLine& line, std::string& error);
   bool Screenshot(const ScriptLine& line, std::string& error);
+  bool WaitScene(const ScriptLine& line, std::string& error);
+  bool Bot(const ScriptLine& line, std::string& error);
   bool Ad(const ScriptLine& line, std::string& error);
 
   // One frame; drawn when it may be the one a coming screenshot shows.

@@ -84,10 +84,12 @@ std::string ReadLine(std::string_view text, const ScriptCommandTable& commands, 
   const ScriptCommandTable::Command* command = commands.Find(first[0]);
   if (!command) return "there is no command '" + first[0] + "'";
   const std::vector<std::string> words = Split(text, command);
-  if (words.size() - 1 != command->args.size())
+  size_t required = 0;
+  for (const Arg& a : command->args) required += a.optional ? 0 : 1;
+  if (words.size() - 1 < required || words.size() - 1 > command->args.size())
     return "'" + command->word + "' is written " + ScriptCommandTable::Usage(*command);
   line.word = command->word;
-  for (size_t i = 0; i < command->args.size(); ++i) {
+  for (size_t i = 0; i + 1 < words.size(); ++i) {
     double value = 0;
     std::string wrong = Check(command->args[i], words[i + 1], value);
     if (!wrong.empty()) return command->word + ": " + wrong;

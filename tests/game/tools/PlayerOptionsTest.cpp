@@ -26,6 +26,10 @@ TEST(PlayerOptionsTest, ScriptAndBotRunsReadTheirLevelsSeedsAndMovesAndRunHeadle
   EXPECT_EQ(script->levelLast, 7);
   EXPECT_EQ(script->script, "play.txt");
   EXPECT_TRUE(script->headless);
+  auto lobby = game::ProgramOptions::parse({"--script", "play.txt", "--data-dir", "d"}, error);
+  ASSERT_TRUE(lobby) << error;
+  EXPECT_EQ(lobby->level, 0) << "a script without a level plays from the game's start";
+  EXPECT_TRUE(lobby->headless);
   auto one = game::ProgramOptions::parse({"--level", "4", "--seeds", "9", "--play", "bot"}, error);
   ASSERT_TRUE(one) << error;
   EXPECT_EQ(one->seeds, std::make_pair(9u, 9u));
@@ -40,7 +44,6 @@ TEST(PlayerOptionsTest, CombinationsThatMeanNothingAreRefusedWithTheReason) {
       {{"--level", "1", "--play", "robot"}, "--play knows only 'bot', not 'robot'"},
       {{"--level", "1", "--play", "bot", "--script", "s.txt"}, "--script and --play bot are two ways to play; give one"},
       {{"--play", "bot"}, "--play bot needs --level N to say which level to play"},
-      {{"--script", "s.txt"}, "--script needs --level N to say which level to play"},
       {{"--level", "1-3", "--script", "s.txt"}, "a range of levels is played by the bot only (--play bot)"},
       {{"--level", "1-3"}, "a range of levels is played by the bot only (--play bot)"},
       {{"--level", "5-2", "--play", "bot"}, "--level needs a level number of 1 or more (or a range A-B), not '5-2'"},

@@ -35,6 +35,9 @@ TEST(ScriptReaderTest, EveryCommandReadsToItsWordAndArguments) {
       {"key escape", "key", {"escape"}, {0}},
       {"key Return", "key", {"Return"}, {0}},
       {"dump", "dump", {}, {}},
+      {"wait-scene Lobby", "wait-scene", {"Lobby"}, {0}},
+      {"bot", "bot", {}, {}},
+      {"bot 12", "bot", {"12"}, {12}},
       // A file is the rest of the line, blanks and all.
       {"screenshot shots/level 3 start.png", "screenshot", {"shots/level 3 start.png"}, {0}},
   };
@@ -89,6 +92,9 @@ TEST(ScriptReaderTest, ALineThatDoesNotReadIsNamedWithWhatIsWrong) {
       {"key nosuchkey", "line 1: key: there is no key named 'nosuchkey'"},
       {"key", "line 1: 'key' is written key NAME"},
       {"screenshot", "line 1: 'screenshot' is written screenshot FILE"},
+      {"wait-scene Nowhere", "line 1: wait-scene: NAME is one of FirstLoad|Title|Lobby|Game|MapTool|LevelTestTool, not 'Nowhere'"},
+      {"bot -2", "line 1: bot: K is a whole number of 0 or more, not '-2'"},
+      {"bot 1 2", "line 1: 'bot' is written bot [K]"},
       {"screenshot # only a comment", "line 1: 'screenshot' is written screenshot FILE"},
       // The first bad line is named, after good, blank and comment lines.
       {"frames 1\n\n# then\nidle\nframe 2\njump", "line 5: there is no command 'frame'"},

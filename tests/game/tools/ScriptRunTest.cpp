@@ -88,7 +88,7 @@ TEST_F(ScriptRunTest, ADumpIsOneLineOfTheLevelsStateAndGesturesTakeTheirFrames) 
   EXPECT_EQ(dumps[1]["frame"], 12) << "a swipe takes five frames";
   EXPECT_EQ(dumps[2]["frame"], 14) << "a tap takes two; down, move and up wait for the next frame";
   const nlohmann::json& d = dumps[0];
-  for (const char* key : {"movesLeft", "score", "shownScore", "stars", "goalsLeft", "busy", "flags", "result", "popup"})
+  for (const char* key : {"movesLeft", "score", "shownScore", "stars", "goalsLeft", "busy", "flags", "result", "popup", "scene"})
     EXPECT_TRUE(d.contains(key)) << key;
   for (const char* counter : {"animate", "matching", "gravity", "rolling", "fillingMilkEffectCount",
                               "throwingMoveEffectCount", "throwingCollectItemCount", "SpewingCandyFactoryCount"})
@@ -113,6 +113,26 @@ TEST_F(ScriptRunTest, ADumpIsOneLineOfTheLevelsStateAndGesturesTakeTheirFrames) 
   EXPECT_EQ(cells[1]["y"], 1);
 }
 
+// Without --level the script starts where a player does, in the lobby, and may start a level from there
+// and let the bot play it.
+TEST_F(ScriptRunTest, AScriptWithoutALevelPlaysFromTheLobby) {
+  const ScriptRun run = Play(
+      "wait-scene Lobby\ndump\n"
+      "# the daily spin opens on a first run: the back key closes it\n"
+      "wait 1\nkey escape\nwait 1\n"
+      "tap 320 968\nwait-scene Game\nbot 2\ndump\n",
+      "--seed 3 --data-dir " + testing_support::quoted(dir / "data"));
+  ASSERT_EQ(run.code, 0) << run.messages;
+  const auto lines = Lines(run.dumps);
+  ASSERT_EQ(lines.size(), 3u) << run.dumps;
+  EXPECT_EQ(lines[0]["scene"], "Lobby");
+  EXPECT_TRUE(lines[0]["cells"].empty()) << "no board in the lobby";
+  EXPECT_EQ(lines[1]["level"], 1) << "the start button plays the player's level";
+  EXPECT_EQ(lines[1]["movesUsed"], 2);
+  EXPECT_EQ(lines[2]["scene"], "Game");
+  EXPECT_EQ(lines[2]["movesLeft"], lines[1]["movesLeft"]);
+}
+
 TEST_F(ScriptRunTest, MistakesEndTheRunNamingTheLine) {
   struct Case {
     std::string script;
@@ -126,7 +146,7 @@ TEST_F(ScriptRunTest, MistakesEndTheRunNamingTheLine) {
       // Level 1's tutorial page waits for the player, so the board never takes input.
       {"frames 1\nidle\n", "--level 1", 1, "play.txt line 2: idle: the board took no input within 60 s of game time"},
       {"frames 1\n", "--level 41", 2, "there is no level 41"},
-      {"frames 1\n", "", 2, "--script needs --level N"},
+      {"wait-scene Lobby\n", "--level 1", 1, "play.txt line 1: wait-scene: the game did not show Lobby within 60 s of game time"},
       {"frames 1\n", "--level 1 --frames 5", 2, "--frames does not go with a scripted or bot run"},
       {"frames 1\n", "--level 1-3", 2, "a range of levels is played by the bot only"},
   };
