@@ -146,8 +146,10 @@ void Canvas::draw(Painter& painter, const Camera& camera) { render(painter, &cam
 void Canvas::drawScreen(Painter& painter) { render(painter, nullptr); }
 
 void Canvas::render(Painter& painter, const Camera* camera) {
-  CanvasWalk::Mapping map = [camera](const Transform& t) {
-    return camera ? camera->localToScreen(t) : Affine2::fromMatrix(t.localToWorldMatrix());
+  // The camera's matrix once per walk, not once per node.
+  const Mat4 toPixels = camera ? camera->worldToScreenMatrix() : Mat4::identity();
+  CanvasWalk::Mapping map = [camera, &toPixels](const Transform& t) {
+    return camera ? Affine2::fromMatrix(toPixels * t.localToWorldMatrix()) : Affine2::fromMatrix(t.localToWorldMatrix());
   };
   int clips = 0;
   CanvasWalk::Visitor v;
@@ -169,7 +171,11 @@ void Canvas::render(Painter& painter, const Camera* camera) {
 void Canvas::raycast(Vec2 screen, std::vector<RaycastResult>& out) {
   Camera* cam = eventCamera();
   if (cam && !cam->pixelRect().contains(screen)) return;
-  CanvasWalk::Mapping map = [this](const Transform& t) { return toScreen(t); };
+  // toScreen(t) for every node, with the camera looked up and its matrix made once per raycast.
+  const Mat4 toPixels = cam ? cam->worldToScreenMatrix() : Mat4::identity();
+  CanvasWalk::Mapping map = [cam, &toPixels](const Transform& t) {
+    return cam ? Affine2::fromMatrix(toPixels * t.localToWorldMatrix()) : Affine2::fromMatrix(t.localToWorldMatrix());
+  };
   std::vector<Rect> clips;
   std::vector<RaycastResult> hits;
   int depth = 0;

@@ -1,6 +1,8 @@
 #include "engine/ui/CanvasWalk.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +12,30 @@
 #include "engine/ui/RectMask2D.h"
 
 namespace engine {
+
+namespace {
+
+// What a component is to the walk. Worked out once per dynamic type: the walk visits every component
+// of every UI object each frame (the event system's raycast alone), and a chain of dynamic_casts per
+// component was most of a frame's logic.
+enum class Role { Other, Canvas, CanvasGroup, Mask, RectMask2D, Graphic };
+
+Role RoleOf(Component& c) {
+  static std::unordered_map<const std::type_info*, Role> roles;
+  auto [it, added] = roles.try_emplace(&typeid(c), Role::Other);
+  if (added) {
+    Component* p = &c;
+    it->second = dynamic_cast<Canvas*>(p)        ? Role::Canvas
+                 : dynamic_cast<CanvasGroup*>(p) ? Role::CanvasGroup
+                 : dynamic_cast<Mask*>(p)        ? Role::Mask
+                 : dynamic_cast<RectMask2D*>(p)  ? Role::RectMask2D
+                 : dynamic_cast<Graphic*>(p)     ? Role::Graphic
+                                                 : Role::Other;
+  }
+  return it->second;
+}
+
+}  // namespace
 
 void CanvasWalk::walk(Canvas& canvas, const Mapping& toTarget, const Visitor& visitor) {
   visit(*canvas.gameObject(), true, 1, true, toTarget, visitor);
@@ -39,17 +65,23 @@ void CanvasWalk::visit(GameObject& go, bool root, float alpha, bool blocks, cons
   for (auto& c : go.components()) {
     if (!c->isActiveAndEnabled()) continue;
     Component* comp = c.get();
-    if (auto* nested = dynamic_cast<Canvas*>(comp); nested && !root && nested->overrideSorting()) return;
-    if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
-      alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
-      blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : blocks && g->blocksRaycasts();
-    } else if (auto* m = dynamic_cast<Mask*>(comp)) {
-      clips = true;
-      hidesGraphic = !m->showMaskGraphic();
-    } else if (dynamic_cast<RectMask2D*>(comp)) {
-      clips = true;
-    } else if (auto* gr = dynamic_cast<Graphic*>(comp)) {
-      graphics.push_back(gr);
+    switch (RoleOf(*comp)) {
+      case Role::Canvas:
+        if (!root && static_cast<Canvas*>(comp)->overrideSorting()) return;
+        break;
+      case Role::CanvasGroup: {
+        auto* g = static_cast<CanvasGroup*>(comp);
+        alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
+        blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : blocks && g->blocksRaycasts();
+        break;
+      }
+      case Role::Mask:
+        clips = true;
+        hidesGraphic = !static_cast<Mask*>(comp)->showMaskGraphic();
+        break;
+      case Role::RectMask2D: clips = true; break;
+      case Role::Graphic: graphics.push_back(static_cast<Graphic*>(comp)); break;
+      case Role::Other: break;
     }
   }
   Affine2 m = toTarget(go.transform());
