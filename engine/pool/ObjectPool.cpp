@@ -193,6 +193,14 @@ int ObjectPool::preload(const std::string& templateName, int count) {
   return made;
 }
 
+int ObjectPool::preloadUpTo(const std::string& templateName, int count) {
+  prune();
+  auto ofTemplate = [&](const Copy& c) { return c.templateName == templateName; };
+  const int held = static_cast<int>(std::count_if(spawned_.begin(), spawned_.end(), ofTemplate) +
+                                    std::count_if(idle_.begin(), idle_.end(), ofTemplate));
+  return count > held ? preload(templateName, count - held) : 0;
+}
+
 size_t ObjectPool::spawnedCount() const {
   return static_cast<size_t>(std::count_if(spawned_.begin(), spawned_.end(), [](const Copy& c) {
     return c.object && !c.object->isPendingDestroy();

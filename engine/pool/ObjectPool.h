@@ -37,6 +37,8 @@ class ObjectPool : public Component {
   bool isSpawned(const GameObject* go) const;
   // Makes copies ahead of use; returns how many were made.
   int preload(const std::string& templateName, int count);
+  // Makes copies until the pool holds `count` of the template (handed out or not); how many it made.
+  int preloadUpTo(const std::string& templateName, int count);
 
   size_t spawnedCount() const;
   size_t despawnedCount() const;

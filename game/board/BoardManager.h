@@ -103,7 +103,10 @@ class BoardManager : public engine::Component {
   void SetRibbonBlocks() {}
 
   // Queries.
-  Slot* GetSlot(int x, int y) const;
+  Slot* GetSlot(int x, int y) const {
+    if (!boardData || !boardData->GetSlot(x, y)) return nullptr;
+    return slots[static_cast<size_t>(SlotKey(x, y))].get();
+  }
   BlockInterface* GetBlock(int x, int y) const;
   Slot* GetNearSlot(int x, int y, Side side) const;
   engine::Vec3 GetSlotPosition(int x, int y);

@@ -28,11 +28,6 @@ namespace {
 bool ValidColour(int id) { return id >= 0 && id < MapData::MaxBlockColor; }
 }  // namespace
 
-Slot* BoardManager::GetSlot(int x, int y) const {
-  if (!boardData || !boardData->GetSlot(x, y)) return nullptr;
-  return slots[static_cast<size_t>(SlotKey(x, y))].get();
-}
-
 BlockInterface* BoardManager::GetBlock(int x, int y) const {
   Slot* s = GetSlot(x, y);
   return s ? s->GetBlock() : nullptr;

@@ -8,6 +8,8 @@ class ObjectPool;
 
 namespace game {
 
+class MapBoardData;
+
 // How the board reaches the game's three named pools (PoolManager). The templates of a pool live in
 // the folder of its name (templates/Blocks/EffSimpleR.xml) and are asked for by their bare names; the
 // first use of a pool gives it that rule, whoever made it.
@@ -27,6 +29,9 @@ class BoardPools {
   static void EnsurePools(engine::GameObject* parent = nullptr);
   // The folder rule for a pool made elsewhere.
   static void UseTemplateFolder(engine::ObjectPool& pool);
+  // Copies of the pieces and effects a board's colours need made ahead, at a level's start, so that
+  // the first cascade of the level makes none (making a copy is what made its frames heavy).
+  static void WarmForLevel(const MapBoardData& board);
 };
 
 }  // namespace game

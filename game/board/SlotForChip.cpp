@@ -26,11 +26,14 @@ struct Run {
 Run CountRun(const BoardManager& bm, int x, int y, int dx, int dy, int colour) {
   Run run;
   const MapBoardData* data = bm.boardData;
+  if (!data) return run;
+  // The move search runs this for every pair it tries: the cells are read straight from the grids.
   for (int cx = x + dx, cy = y + dy;; cx += dx, cy += dy) {
-    if (!data || !data->IsInside(cx, cy)) break;
-    Slot* s = bm.GetSlot(cx, cy);
+    if (!data->IsInside(cx, cy) || !data->slots[cx][cy]) break;
+    Slot* s = bm.slots[static_cast<size_t>(BoardManager::SlotKey(cx, cy))].get();
     if (!s || !s->canBeCrush) break;
-    Chip* c = s->GetChip();
+    SlotForChip* holder = s->slotForChip.get();
+    Chip* c = holder ? holder->chip.get() : nullptr;
     if (!c || c->id != colour || !c->IsMatchable()) break;
     ++run.length;
     run.potential += c->GetPotential();

@@ -63,8 +63,6 @@ MapBoardData::MapBoardData(const PacketGameMapData& record, LevelTextIssues* iss
   ReadMapParam(record.map_param, issues);
 }
 
-bool MapBoardData::GetSlot(int x, int y) const { return IsInside(x, y) && slots[x][y]; }
-
 int MapBoardData::GetChip(int x, int y) const { return IsInside(x, y) ? chips[x][y] : 0; }
 
 int MapBoardData::GetChipDig(int x, int y) const {

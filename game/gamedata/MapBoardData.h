@@ -91,7 +91,7 @@ class MapBoardData {
   // drop_block_prob, drop, map_param. What was skipped or read in a harmless way goes to issues.
   explicit MapBoardData(const PacketGameMapData& record, LevelTextIssues* issues = nullptr);
 
-  bool GetSlot(int x, int y) const;
+  bool GetSlot(int x, int y) const { return IsInside(x, y) && slots[x][y]; }
   int GetChip(int x, int y) const;
   int GetChipDig(int x, int y) const;
   bool IsExitPosition(int x, int y) const { return x == gateExitX && y == gateExitY; }

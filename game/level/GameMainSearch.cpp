@@ -66,11 +66,10 @@ engine::Vec3 Slerp(engine::Vec3 a, engine::Vec3 b, float t) {
   return dir * length;
 }
 
-// The logical swap of two holders' chips, back-links included, nothing else.
+// The logical swap of two holders' chips and their back links, nothing else (both hold a chip).
 void SwapInHolders(SlotForChip& a, SlotForChip& b) {
   std::swap(a.chip, b.chip);
-  if (Chip* c = a.chip.get()) c->parentSlot = &a;
-  if (Chip* c = b.chip.get()) c->parentSlot = &b;
+  std::swap(a.chip->parentSlot, b.chip->parentSlot);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/board/AnimationController.h"
 #include "game/board/BoardManager.h"
+#include "game/board/BoardPools.h"
 #include "game/board/Chip.h"
 #include "game/board/ContentAssistant.h"
 #include "game/board/SimpleChip.h"
@@ -91,6 +92,7 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
     return;
   }
   bm->StartBoard();
+  if (bm->boardData) BoardPools::WarmForLevel(*bm->boardData);
   StartSession(static_cast<int>(mapData->target), 0);
   CPanelGameUI* display = CPanelGameUI::Instance();
   if (display) display->Reset(0, moveCount, mapData->scorePoint, mapData->collectBlocks, mapData->gid);

@@ -178,6 +178,12 @@ TEST_F(PoolTest, DespawnAllPreloadAndCounts) {
   EXPECT_EQ(pool->spawnedCount(), 0u);
   EXPECT_NE(pool->spawn("EffSimpleG"), lost);
   (void)lost;
+
+  // Up to a number of copies, those handed out counted too: a second call makes none.
+  pool->spawn("EffSimpleB");
+  EXPECT_EQ(pool->preloadUpTo("EffSimpleB", 3), 2);
+  EXPECT_EQ(pool->preloadUpTo("EffSimpleB", 3), 0);
+  EXPECT_EQ(pool->preloadUpTo("EffSimpleG", 3), 0) << "four copies already";
 }
 
 TEST_F(PoolTest, RegistryNamesPoolsAndForgetsDestroyedOnes) {

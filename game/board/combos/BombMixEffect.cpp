@@ -24,7 +24,11 @@ void BombMixEffect::Initialize() {
   table().emplace(BombPair(ChipType::RainbowBomb, ChipType::SimpleChip), SpawnStringBlockType::RainbowChipMixEffect);
 }
 
-bool BombMixEffect::ContainsPair(const BombPair& pair) { return data().count(pair) > 0; }
+bool BombMixEffect::ContainsPair(const BombPair& pair) {
+  // Two plain candies never combine; the move search asks for every pair.
+  if (pair.a == ChipType::SimpleChip && pair.b == ChipType::SimpleChip) return false;
+  return data().count(pair) > 0;
+}
 
 void BombMixEffect::Mix(ChipType pa, ChipType pb, SlotForChip* slot, SlotForChip* slotFrom, int targetId, int subId,
                         Side swapDirection) {
