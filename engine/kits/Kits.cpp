@@ -9,6 +9,8 @@
 #include "engine/kits/KitSettings.h"
 #include "engine/kits/KitTimers.h"
 #include "engine/kits/PlurionController.h"
+#include "engine/kits/TapResearchKit.h"
+#include "engine/kits/TapjoyKit.h"
 #include "engine/kits/WechatPlugin.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -29,9 +31,13 @@ Kits::Kits(Runtime& runtime, const std::filesystem::path& dataDir) : runtime_(ru
   anyThink_ = std::make_unique<AnyThinkKit>();
   attribution_ = std::make_unique<AttributionKit>();
   wechat_ = std::make_unique<WechatPlugin>();
+  tapjoy_ = std::make_unique<TapjoyKit>();
+  tapResearch_ = std::make_unique<TapResearchKit>();
 }
 
 Kits::~Kits() {
+  tapResearch_.reset();
+  tapjoy_.reset();
   wechat_.reset();
   attribution_.reset();
   anyThink_.reset();

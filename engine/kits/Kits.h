@@ -9,6 +9,8 @@ class AttributionKit;
 class KitSettings;
 class KitTimers;
 class PlurionController;
+class TapResearchKit;
+class TapjoyKit;
 class WechatPlugin;
 class Runtime;
 
@@ -29,6 +31,8 @@ class Kits {
   AnyThinkKit& anyThink() { return *anyThink_; }
   AttributionKit& attribution() { return *attribution_; }
   WechatPlugin& wechat() { return *wechat_; }
+  TapjoyKit& tapjoy() { return *tapjoy_; }
+  TapResearchKit& tapResearch() { return *tapResearch_; }
 
   // A full-screen advertisement takes the foreground from the game, as it would on a phone: the
   // game is told it is paused while one is up, and resumed when it closes (at the next frame's start).
@@ -43,6 +47,8 @@ class Kits {
   std::unique_ptr<AnyThinkKit> anyThink_;
   std::unique_ptr<AttributionKit> attribution_;
   std::unique_ptr<WechatPlugin> wechat_;
+  std::unique_ptr<TapjoyKit> tapjoy_;
+  std::unique_ptr<TapResearchKit> tapResearch_;
   Kits* previous_ = nullptr;
 };
 

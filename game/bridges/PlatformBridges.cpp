@@ -11,6 +11,8 @@
 #include "game/bridges/LogReporterToParse.h"
 #include "game/bridges/OrvanAdManager.h"
 #include "game/bridges/PlurionManager.h"
+#include "game/bridges/TapResearchManager.h"
+#include "game/bridges/TapjoyManager.h"
 #include "game/bridges/WechatManager.h"
 
 namespace game {
@@ -54,6 +56,11 @@ void PlatformBridges::Create() {
   WechatManager::oauthHost = DeploymentSettings::Get("wechat/oauthHost");
   WechatManager::openPublicUrlString = DeploymentSettings::Get("wechat/publicPage");
   make<WechatManager>(WechatManager::kObjectName, [](WechatManager&) {});
+  // The walls stand ready; nothing shows their buttons yet.
+  TapResearchManager::Android_TapResearchAPIToken = DeploymentSettings::Get("tapResearch/apiToken");
+  TapResearchManager::Android_PlacementIdentifier = DeploymentSettings::Get("tapResearch/placementId");
+  make<TapResearchManager>(TapResearchManager::kObjectName, [](TapResearchManager&) {});
+  make<TapjoyManager>(TapjoyManager::kObjectName, [](TapjoyManager&) {});
   make<OrvanAdManager>("OrvanAdManager",
                        [](OrvanAdManager& o) { o.Appsflyer_key = DeploymentSettings::Get("attribution/devKey"); });
 }
