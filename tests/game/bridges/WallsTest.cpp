@@ -16,10 +16,18 @@ namespace {
 
 class WallsTest : public testing_support::EngineFixture {
  protected:
-  void SetUp() override {
+  void SetUp() override { begin(false); }
+  // A new engine; `forget` empties the stores first (the walls' coins and paid transactions).
+  void begin(bool forget) {
     EngineFixture::SetUp();
+    if (forget) {
+      engine->prefs().deleteAll();
+      engine->securePrefs().deleteAll();
+    }
     auto& s = engine::KitSettings::current();
     for (const char* key : {"tapjoy/connectDelay", "tapjoy/requestDelay", "tapResearch/readyDelay"}) s.set(key, 0.0);
+    PlayerDataManager::Instance();
+    frames(1);  // the player's progress is loaded when it starts
   }
   engine::KitSettings& settings() { return engine::KitSettings::current(); }
   engine::TapjoyKit& kit() { return engine::Kits::current().tapjoy(); }
@@ -75,8 +83,7 @@ TEST_F(WallsTest, TheBalanceIsSpentInFullAndPaidAsCoins) {
   const Case cases[] = {{"nothing earned", 0, false, 0}, {"250 earned", 250, false, 250}, {"the spend fails", 250, true, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    start();
-    SetUp();
+    begin(true);
     settings().set("tapjoy/balance", c.balance);
     settings().set("tapjoy/spendFails", c.spendFails);
     const int before = coins();
@@ -117,8 +124,7 @@ TEST_F(WallsTest, ASurveyRewardIsPaidOncePerTransaction) {
   EXPECT_EQ(engine::Kits::current().tapResearch().placementInits(), 2) << "made ready again after the wall closed";
 
   // After a restart the same transaction still pays nothing.
-  start();
-  SetUp();
+  begin(false);
   settings().set("tapResearch/rewards", nlohmann::json::array({{{"amount", 120}, {"transactionIdentifier", "t-1"}},
                                                               {{"amount", 30}, {"transactionIdentifier", "t-2"}}}));
   auto* again = surveyWall();
