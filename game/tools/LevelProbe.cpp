@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/board/BlockInterface.h"
+#include "game/bridges/AppEventManager.h"
+#include "game/bridges/AppEventTempBox.h"
 #include "game/board/BoardManager.h"
 #include "game/board/Chip.h"
 #include "game/board/ControlAssistant.h"
@@ -82,11 +84,8 @@ std::string LevelProbe::FailReason() {
 
 int LevelProbe::MovesLeft() { return Main() ? Main()->moveCount : 0; }
 
-// Bought moves would count as unused; nothing buys moves in a scripted or bot run.
-int LevelProbe::MovesUsed() {
-  if (!Main() || !MapData::main) return 0;
-  return std::max(0, MapData::main->moveCount - Main()->moveCount);
-}
+// The level's own count of the moves made since it started (bought moves do not hide any).
+int LevelProbe::MovesUsed() { return Main() ? AppEventManager::m_TempBox.UsedMoveCount : 0; }
 
 int LevelProbe::GoalsLeft() {
   if (!Main()) return 0;

@@ -16,7 +16,7 @@ namespace {
 using Arg = ScriptCommandTable::Arg;
 using Kind = Arg::Kind;
 
-// Half a frame's worth: time sums of many frames are not exact.
+// Sums of frame times are not exact; a microsecond is far below any frame.
 constexpr double kTimeSlack = 1e-6;
 
 bool StartsFrames(const ScriptLine& line) {
