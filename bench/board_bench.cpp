@@ -14,6 +14,7 @@
 
 #include "engine/Engine.h"
 #include "game/board/BoardManager.h"
+#include "game/board/BoardPools.h"
 #include "game/board/Chip.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotForChip.h"
@@ -56,6 +57,9 @@ struct BoardRig {
     game::MapData::ReceiveServerMapData({board});
     testing_support::BoardScene::Build(std::make_shared<game::MapData>(1));
     engine->frame();
+    // As a level's start does, so the cascades are timed after the level has started.
+    if (auto* board = game::BoardManager::main.get(); board && board->boardData)
+      game::BoardPools::WarmForLevel(*board->boardData);
     Settle();
   }
   ~BoardRig() {
