@@ -197,7 +197,7 @@ bool ControlAssistant::BoardTakesInput() {
   if (!gm || !gm->isPlaying || gm->PauseControl || !gm->CanIWait() || gm->isConnectedBrisella || gm->isGameResult ||
       !gm->isTurnResultEnd || gm->moveCount == 0 || gm->canBombCandyFactory)
     return false;
-  if (gm->IsGameSuccess(true)) return false;
+  if (gm->GoalsMet(true)) return false;
   if (PopupManager* popups = PopupManager::InstanceOrNull(); popups && popups->CurrentPopup) return false;
   if (!Slot::isFirstJellyComplete) return false;
   ViewContoller* views = ViewContoller::instance();

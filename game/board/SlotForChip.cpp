@@ -61,7 +61,9 @@ void SlotForChip::SetChip(Chip* c) {
     WriteChip(previous->slot.get(), -1);
   }
   c->parentSlot = this;
-  WriteChip(slot.get(), c->chipType == ChipType::BringDown ? 2 : c->id);
+  // The grid holds the chip's colour; a piece without one (a bring-down piece too) is -1, so the
+  // move search never takes it for a candy of colour 2.
+  WriteChip(slot.get(), c->id);
 }
 
 std::optional<GameMain::Solution> SlotForChip::MatchAnaliz(bool cpuAI) const {

@@ -287,6 +287,8 @@ class GameMain : public engine::Component {
 
   // --- Goal counting and collect flights ---
   bool IsGameSuccess(bool isPreValueCheck);
+  // The same check without noting the result in reachedTheTarget.
+  bool GoalsMet(bool isPreValueCheck) const;
   void PrevThrowCollectItem(CollectBlockType type);
   void DecreaseCollect(CollectBlockType type, bool countPrevValue);
   void DecreaseCollectCandy(engine::Vec3 startPos, int id);

@@ -41,13 +41,15 @@ void SetSpriteColour(engine::GameObject* go, engine::Color colour) {
 
 }  // namespace
 
-bool GameMain::IsGameSuccess(bool isPreValueCheck) {
-  reachedTheTarget = false;
+bool GameMain::GoalsMet(bool isPreValueCheck) const {
   if (!isCollectMode) return false;
   const auto& counts = isPreValueCheck ? countOfEachTargetCountPreValue : countOfEachTargetCount;
-  if (std::any_of(counts.begin(), counts.end(), [](int c) { return c > 0; })) return false;
-  reachedTheTarget = true;
-  return true;
+  return std::none_of(counts.begin(), counts.end(), [](int c) { return c > 0; });
+}
+
+bool GameMain::IsGameSuccess(bool isPreValueCheck) {
+  reachedTheTarget = GoalsMet(isPreValueCheck);
+  return reachedTheTarget;
 }
 
 void GameMain::PrevThrowCollectItem(CollectBlockType type) {

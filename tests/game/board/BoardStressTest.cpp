@@ -96,36 +96,6 @@ class BoardStressTest : public BoardTest {
     EXPECT_TRUE(gm().CanINextTurn()) << "the move never ended on a quiet board";
   }
 
-  // The cells that a generator can reach by falls, slides and teleports; a crushed cell outside
-  // them (under a hole, say) rightly stays empty.
-  std::set<std::pair<int, int>> FedCells() {
-    std::set<game::Slot*> fed;
-    std::vector<game::Slot*> open;
-    for (game::Slot* s : board().AllSlots())
-      if (s->generator && fed.insert(s).second) open.push_back(s);
-    while (!open.empty()) {
-      game::Slot* d = open.back();
-      open.pop_back();
-      std::vector<game::Slot*> next = {d->GetNearSlotDropDown()};
-      if (!d->DropLock()) {
-        next.push_back(d->GetNearSlotDropDownLeft());
-        next.push_back(d->GetNearSlotDropDownRight());
-      }
-      if (auto* t = d->getComponent<game::SlotTeleport>()) next.push_back(t->target.get());
-      for (game::Slot* n : next)
-        if (n && n->gravity && fed.insert(n).second) open.push_back(n);
-    }
-    std::set<std::pair<int, int>> cells;
-    for (game::Slot* s : fed) cells.emplace(s->x, s->y);
-    return cells;
-  }
-  void ExpectSettledWhereFed() {
-    std::vector<std::pair<int, int>> mayBeEmpty;
-    for (game::Slot* s : board().AllSlots())
-      if (!fed_.count({s->x, s->y}) && !s->GetChip()) mayBeEmpty.emplace_back(s->x, s->y);
-    ExpectSettled(mayBeEmpty);
-  }
-
   // Once the effects have run out, the pools hold out the board's chips (and the idle effects on
   // chameleons) and nothing else.
   void ExpectPoolsHoldOnlyTheBoard() {
@@ -202,7 +172,6 @@ class BoardStressTest : public BoardTest {
   // The waves of one run; after each, either the board comes to rest and is checked, or the next
   // wave lands a few frames into the fall.
   void ShakeAndCheck(std::mt19937& rng, int waves) {
-    fed_ = FedCells();
     for (int w = 0; w < waves; ++w) {
       SCOPED_TRACE("wave " + std::to_string(w));
       // Each wave is a move: the frame rate goes up for it and back down once the board has settled.
@@ -230,8 +199,6 @@ class BoardStressTest : public BoardTest {
     ExpectCountersZero();
     ExpectPoolsHoldOnlyTheBoard();
   }
-
-  std::set<std::pair<int, int>> fed_;
 
   std::string Snapshot() {
     std::ostringstream out;

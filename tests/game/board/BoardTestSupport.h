@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -16,6 +18,7 @@
 #include "game/board/Chip.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotForChip.h"
+#include "game/board/SlotTeleport.h"
 #include "game/gamedata/MapData.h"
 #include "game/gamedata/MapDataHooks.h"
 #include "game/level/LevelTables.h"
@@ -156,6 +159,37 @@ class BoardTest : public testing_support::EngineFixture {
       EXPECT_EQ(c->parentSlot.get(), s->slotForChip.get());
       EXPECT_EQ(board().boardData->chips[s->x][s->y], c->id);
     }
+  }
+  // The cells that a generator can reach by falls, slides and teleports; a crushed cell outside
+  // them (under a hole, say) rightly stays empty.
+  std::set<std::pair<int, int>> FedCells() {
+    std::set<game::Slot*> fed;
+    std::vector<game::Slot*> open;
+    for (game::Slot* s : board().AllSlots())
+      if (s->generator && fed.insert(s).second) open.push_back(s);
+    while (!open.empty()) {
+      game::Slot* d = open.back();
+      open.pop_back();
+      std::vector<game::Slot*> next = {d->GetNearSlotDropDown()};
+      if (!d->DropLock()) {
+        next.push_back(d->GetNearSlotDropDownLeft());
+        next.push_back(d->GetNearSlotDropDownRight());
+      }
+      if (auto* t = d->getComponent<game::SlotTeleport>()) next.push_back(t->target.get());
+      for (game::Slot* n : next)
+        if (n && n->gravity && fed.insert(n).second) open.push_back(n);
+    }
+    std::set<std::pair<int, int>> cells;
+    for (game::Slot* s : fed) cells.emplace(s->x, s->y);
+    return cells;
+  }
+  // ExpectSettled, where cells nothing can feed may also be empty.
+  void ExpectSettledWhereFed() {
+    const std::set<std::pair<int, int>> fed = FedCells();
+    std::vector<std::pair<int, int>> mayBeEmpty;
+    for (game::Slot* s : board().AllSlots())
+      if (!fed.count({s->x, s->y}) && !s->GetChip()) mayBeEmpty.emplace_back(s->x, s->y);
+    ExpectSettled(mayBeEmpty);
   }
   void ExpectCountersZero() {
     EXPECT_EQ(gm().animate, 0);
