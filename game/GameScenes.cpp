@@ -7,6 +7,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "game/bridges/PlatformBridges.h"
+#include "game/cash/services/CashLayer.h"
+#include "game/cash/services/CashServiceComponents.h"
 #include "game/foundation/FoundationComponents.h"
 #include "game/foundation/PoolManager.h"
 #include "game/foundation/SaveLocalTable.h"
@@ -34,6 +36,7 @@ void registerGameComponents() {
   engine::Layers::define(8, "UIInGame");
   engine::Layers::define(9, "GameEffect");
   registerLobbyComponents();
+  registerCashServiceComponents();
   MapDataHooks::isEditorScene = [] {
     auto* scenes = SceneControlManager::InstanceOrNull();
     return scenes && scenes->CurrentSceneType == SceneType::MapTool;
@@ -57,6 +60,7 @@ void buildFirstLoad(engine::Scene&) {
   engine::GameObject::create("SaveLocalTable")->addComponent<SaveLocalTable>();
   PlatformBridges::Create();
   engine::GameObject::create("SceneFirstLoad")->addComponent<SceneFirstLoad>();
+  CashLayer::Create();
 }
 
 void buildLobby(engine::Scene&) { engine::Templates::instantiate("Lobby/SceneLobby"); }

@@ -17,6 +17,7 @@
 #include "game/GameScenes.h"
 #include "game/ProgramOptions.h"
 #include "game/bridges/PlatformBridges.h"
+#include "game/cash/services/CashLayer.h"
 #include "game/tools/BotSweep.h"
 #include "game/tools/LevelLauncher.h"
 #include "game/tools/LevelRun.h"
@@ -192,7 +193,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "sweetmatch: no scene named '%s'\n", first.c_str());
       return 2;
     }
-    if (first != eng.scenes().sceneNameAt(0)) game::PlatformBridges::Create();
+    if (first != eng.scenes().sceneNameAt(0)) {
+      game::PlatformBridges::Create();
+      game::CashLayer::Create();
+    }
     eng.scenes().loadSceneAsync(first, engine::LoadSceneMode::Single);
   }
   if (engine::Application::isHeadless() && opts.frames == 0 && opts.screenshot.empty()) {

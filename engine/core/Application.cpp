@@ -17,7 +17,7 @@ namespace {
 struct AppInfo {
   std::filesystem::path dataPath;
   std::string version = "1.0.0";
-  std::string identifier = "com.sweetmatch.game";
+  std::string identifier = "com.qorvex.sweetmatch";
   bool headless = true;
   Application::Launcher launcher;
 };

@@ -11,8 +11,17 @@ namespace engine {
 namespace {
 HttpClient* gHttp = nullptr;
 
+// Where a transfer's bytes go, and how many it may bring (0: no cap).
+struct Sink {
+  std::string bytes;
+  size_t maxBytes = 0;
+};
+
 size_t collect(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
+  auto* sink = static_cast<Sink*>(user);
+  // Returning less than was handed aborts the transfer.
+  if (sink->maxBytes > 0 && sink->bytes.size() + size * count > sink->maxBytes) return 0;
+  sink->bytes.append(data, size * count);
   return size * count;
 }
 
@@ -28,7 +37,7 @@ struct HttpClient::Request {
   curl_mime* mime = nullptr;
   curl_slist* headers = nullptr;
   std::string body;     // kept alive for the transfer
-  std::string received;
+  Sink received;
   char errorText[CURL_ERROR_SIZE] = {};
   Callback cb;
   ~Request() {
@@ -88,7 +97,7 @@ HttpClient& HttpClient::current() { return *gHttp; }
 HttpClient* HttpClient::currentOrNull() { return gHttp; }
 
 namespace {
-CURL* newEasy(const std::string& url, double timeoutSeconds, std::string* sink, char* errorText) {
+CURL* newEasy(const std::string& url, double timeoutSeconds, Sink* sink, char* errorText) {
   CURL* e = curl_easy_init();
   curl_easy_setopt(e, CURLOPT_URL, url.c_str());
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collect);
@@ -118,9 +127,10 @@ int HttpClient::submit(std::unique_ptr<Request> r) {
   return id;
 }
 
-int HttpClient::get(const std::string& url, Callback cb, double timeoutSeconds) {
+int HttpClient::get(const std::string& url, Callback cb, double timeoutSeconds, size_t maxBytes) {
   auto r = std::make_unique<Request>();
   r->cb = std::move(cb);
+  r->received.maxBytes = maxBytes;
   r->easy = newEasy(url, timeoutSeconds, &r->received, r->errorText);
   return submit(std::move(r));
 }
@@ -196,9 +206,12 @@ void HttpClient::poll() {
     HttpResponse res;
     CURLcode code = msg->data.result;
     curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &res.status);
-    res.body = std::move(r.received);
+    res.body = std::move(r.received.bytes);
     if (code == CURLE_OPERATION_TIMEDOUT) {
       res.error = "timeout";
+    } else if (code == CURLE_WRITE_ERROR && r.received.maxBytes > 0) {
+      res.error = "too large";
+      res.body.clear();
     } else if (code != CURLE_OK) {
       res.error = r.errorText[0] ? r.errorText : curl_easy_strerror(code);
     } else if (res.status < 200 || res.status >= 300) {

@@ -47,7 +47,8 @@ class HttpClient {
   static HttpClient& current();
   static HttpClient* currentOrNull();
 
-  int get(const std::string& url, Callback cb, double timeoutSeconds = 30);
+  // A maxBytes above 0 caps the answer: a larger one fails as "too large".
+  int get(const std::string& url, Callback cb, double timeoutSeconds = 30, size_t maxBytes = 0);
   int post(const std::string& url, const HttpForm& form, Callback cb, double timeoutSeconds = 30);
   // headers: further request headers, "Name: value" each.
   int postRaw(const std::string& url, const std::string& body, const std::string& contentType, Callback cb,

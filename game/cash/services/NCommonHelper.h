@@ -1,14 +1,9 @@
 #pragma once
-#include <string>
+#include "game/cash/services/CommonHelper.h"
 
 namespace game {
 
-// Count-down texts of the cash screens. Only the time format is here so far.
-class NCommonHelper {
- public:
-  // From one hour on "HH:MM:SS" (hours at least two digits), below "MM:SS"; a type other than 0
-  // leaves out the seconds.
-  static std::string ConvertToTime(int seconds, int type);
-};
+// The same helper under its second name; callers use either.
+using NCommonHelper = CommonHelper;
 
 }  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the cash layer's components and their template fields.
+void registerCashServiceComponents();
+
+}  // namespace game
