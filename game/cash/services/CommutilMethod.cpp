@@ -2,7 +2,7 @@
 
 #include "game/bridges/AdDelegateBase.h"
 #include "game/cash/activities/SignData.h"
-#include "game/cash/services/CashBridges.h"
+#include "game/bridges/WechatManager.h"
 #include "game/cash/services/CommonHelper.h"
 #include "game/cash/services/RedPacketData.h"
 
@@ -14,8 +14,8 @@ RedPacketData* client() { return RedPacketData::Instance.get(); }
 
 bool CommutilMethod::GetRedPacketEntry() { return client() && client()->GetRedPacketEntry(); }
 int CommutilMethod::GetAP() { return client() ? client()->score : 0; }
-std::string CommutilMethod::GetInviteCode() { return client() ? client()->inviteCode.value_or("") : ""; }
-std::string CommutilMethod::GetMyName() { return RedPacketData::IsChineseRedPacket() ? CashBridges::WechatUserName() : ""; }
+std::string CommutilMethod::GetInviteCode() { return client() ? client()->inviteCode : ""; }
+std::string CommutilMethod::GetMyName() { return RedPacketData::IsChineseRedPacket() ? WechatManager::GetUserName() : ""; }
 const std::map<int, SignModule>& CommutilMethod::GetAllSignData() { return SignData::GetAllSignData(); }
 void CommutilMethod::SendSignDataRequest(bool bIsUpdate) { SignData::SendSignDataRequest(bIsUpdate); }
 bool CommutilMethod::CheckAPIsEnough(int index) { return client() && client()->CheckAPIsEnough(index); }

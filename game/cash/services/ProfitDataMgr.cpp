@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/cash/activities/ScratchCardData.h"
-#include "game/cash/services/CashBridges.h"
+#include "game/bridges/WechatManager.h"
 #include "game/cash/services/CashReply.h"
 #include "game/cash/services/CommutilMethod.h"
 #include "game/cash/services/RedPacketData.h"
@@ -84,7 +84,7 @@ RankItem ProfitDataMgr::GetMyRank() const {
   RankItem me;
   me.ranking = myRanking == 0 ? 999 : myRanking;
   me.score = myScore;
-  me.headImgUrl = CashBridges::WechatHeadImgUrl();
+  me.headImgUrl = WechatManager::GetHeadImgUrl();
   me.nickname = CommutilMethod::GetMyName();
   me.lv = 100;
   return me;

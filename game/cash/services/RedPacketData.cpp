@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/cash/services/CashAddress.h"
-#include "game/cash/services/CashBridges.h"
+#include "game/bridges/WechatManager.h"
 #include "game/cash/services/HttpHelper.h"
 #include "game/cash/services/ViewContoller.h"
 #include "game/foundation/LocalizeUtil.h"
@@ -198,7 +198,7 @@ void RedPacketData::HideLoading() {
 }
 
 bool RedPacketData::GetRedPacketEntry() const {
-  return !isBan && !isBanLogin && !_bIsWebStatus && CashBridges::WechatInitialised();
+  return !isBan && !isBanLogin && !_bIsWebStatus && WechatManager::isWechatInit;
 }
 
 bool RedPacketData::IsAllowedDownloadUrl(const std::string& url) const {

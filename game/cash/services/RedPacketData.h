@@ -97,9 +97,9 @@ class RedPacketData : public engine::Component {
   bool isBanWatchAds = false;
   std::string serverTime;
   bool isBanLogin = false;
-  std::optional<std::string> inviteCode;
-  std::optional<std::string> parentInviteCode;
-  std::optional<std::string> wxshareLink;
+  std::string inviteCode;
+  std::string parentInviteCode;
+  std::string wxshareLink;
   bool isPromptUpdate = false;
   bool IsLimitCond = false;
   int _intPlayerTicket = 0;

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/cash/activities/ScratchCardData.h"
 #include "game/cash/activities/ShareData.h"
-#include "game/cash/services/CashBridges.h"
+#include "game/bridges/WechatManager.h"
 #include "game/cash/services/CashListCheck.h"
 #include "game/cash/services/ProfitDataMgr.h"
 #include "game/cash/services/RedPacketData.h"
@@ -94,8 +94,8 @@ void RedPacketData::OnRedeemReply(const CashReply& reply) {
 }
 
 void RedPacketData::SendPlayerExchangeRequest(int index) {
-  const std::string& openId = CashBridges::WechatOpenId();
-  GetRedPacket(CashBridges::WechatUnionId(), index, openId, openId.empty() ? 2 : 1);
+  const std::string& openId = WechatManager::GetWXOpenid();
+  GetRedPacket(WechatManager::GetUnionID(), index, openId, openId.empty() ? 2 : 1);
 }
 
 void RedPacketData::SendGetExchangeRecordListRequest() {
@@ -135,6 +135,7 @@ void RedPacketData::SendCheckRequest(const std::string& uid, std::function<void(
 
 void RedPacketData::SendWechatBindRequest(const std::string& uid, const std::string& nickname,
                                           const std::string& headimgurl, const std::string& openid) {
+  engine::Log::info(std::string("cash chat-app bind request") + (Dropped(Guard::Full) ? " not sent" : ""));
   if (Dropped(Guard::Full)) return;
   Fields f = Common();
   f["unionId"] = uid;
@@ -152,7 +153,7 @@ void RedPacketData::SendWechatBindRequest(const std::string& uid, const std::str
     else if (reply.IsError())
       me.RestartLogin(reply);
     if (reply.Int("status") == -5)
-      CashBridges::SetWechatUser("", "", "", "");
+      WechatManager::SetUserInfo("", "", "", "");
     else
       ViewContoller::CloseView(ENUM_VIEWS::RedGuide);
   });
@@ -170,7 +171,7 @@ void RedPacketData::OnInviteReply(const CashReply& reply) {
     return;
   }
   inviteCode = *reply.Text("inviteCode");
-  parentInviteCode = reply.Text("parentInviteCode");
+  parentInviteCode = reply.Text("parentInviteCode").value_or("");
   wxshareLink = *reply.Text("wxshareLink");
   ShareData::SetBingInvitePrize(*reply.Int("bindInvitePrize"));
 }
@@ -333,9 +334,9 @@ bool RedPacketData::SendClainPointRequest() {
 }
 
 void RedPacketData::SetPlayerWork() {
-  if (CashBridges::WechatInstalled()) {
+  if (WechatManager::IsWXAppInstalled()) {
     engine::Ref<RedPacketData> self(this);
-    CashBridges::WechatCheckBind([self] {
+    WechatManager::CheckBind([self] {
       if (auto* me = self.get()) me->OnGetUnionIdCallback();
     });
   } else {
@@ -343,9 +344,9 @@ void RedPacketData::SetPlayerWork() {
   }
 }
 
-void RedPacketData::OnGetUnionIdCallback() { SendCheckRequest(CashBridges::WechatUnionId(), nullptr); }
+void RedPacketData::OnGetUnionIdCallback() { SendCheckRequest(WechatManager::GetUnionID(), nullptr); }
 
-bool RedPacketData::GetIsBindAccount() const { return CashBridges::WechatIsEffect(); }
+bool RedPacketData::GetIsBindAccount() const { return WechatManager::WechatIsEffect(); }
 
 std::string RedPacketData::GetHeadImgUrl(const std::string& headUrl) const {
   return headUrl.find("http") != std::string::npos ? headUrl : _urlPrefix + headUrl;

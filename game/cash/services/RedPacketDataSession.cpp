@@ -5,7 +5,8 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/cash/screens/ButtonRedPacket.h"
 #include "game/cash/services/CashAddress.h"
-#include "game/cash/services/CashBridges.h"
+#include "game/bridges/WechatManager.h"
+#include "game/bridges/AppsflyerMgr.h"
 #include "game/cash/services/CashDay.h"
 #include "game/cash/services/DataManager.h"
 #include "game/cash/services/LocalSaveMgr.h"
@@ -28,7 +29,7 @@ void RedPacketData::SetDefaultAdsList() {
 }
 
 void RedPacketData::CountFailure(const char* analyticsEvent, const std::string& reply, void (RedPacketData::*retry)()) {
-  CashBridges::TrackEvent(analyticsEvent, capped(reply));
+  AppsflyerMgr::TrackEvent(analyticsEvent, capped(reply));
   requestCount += 1;
   if (requestCount <= kMaxRetries) invoke([this, retry] { (this->*retry)(); }, static_cast<float>(kRetrySeconds));
 }
@@ -111,7 +112,7 @@ void RedPacketData::OnQueryBanReply(const CashReply& reply) {
     if (!isBan) InitLogin(true);
   } else if (reply.IsError()) {
     engine::Log::debug("QueryBan Error");
-    if (auto status = reply.Text("status")) CashBridges::TrackEvent("请求红包开关失败2", *status);
+    if (auto status = reply.Text("status")) AppsflyerMgr::TrackEvent("请求红包开关失败2", *status);
     RestartLogin(reply);
   }
 }
@@ -182,7 +183,7 @@ void RedPacketData::OnLoginReply(const CashReply& reply, bool isPopUpdate) {
   const auto status = reply.Int("status");
   isBanLogin = status == protocol::ReplyStatus::kShowMessage || status == protocol::ReplyStatus::kLogInAgain;
   engine::Log::info("loginFailed");
-  CashBridges::TrackEvent("请求登录红包失败2", reply.Text("status").value_or(""));
+  AppsflyerMgr::TrackEvent("请求登录红包失败2", reply.Text("status").value_or(""));
   if (status == protocol::ReplyStatus::kMaintenance) SystemMaintenance();
 }
 
@@ -206,12 +207,13 @@ void RedPacketData::ApplyLogin(const CashReply& reply, bool isPopUpdate) {
   std::string union_ = *reply.Text("unionId");
   auto* prefs = engine::PreferenceStore::currentOrNull();
   if (union_.empty() && prefs && prefs->hasKey("wx_unionid")) union_ = prefs->getString("wx_unionid");
-  CashBridges::SetWechatUser(union_, *reply.Text("nickname"), *reply.Text("headImgUrl"),
+  WechatManager::SetUserInfo(union_, *reply.Text("nickname"), *reply.Text("headImgUrl"),
                              reply.Text("openId").value_or(""));
-  CashBridges::SetWechatShareUrl(*reply.Text("wxshareUrl"));
+  // The chat-app bridge shares the page of wxshareLink; the invitation data replaces it with its own.
+  if (wxshareLink.empty()) wxshareLink = *reply.Text("wxshareUrl");
   isPromptUpdate = isPopUpdate && *reply.Bool("promptUpdate");
   if (auto ticket = reply.Int("ticket")) _intPlayerTicket = *ticket;
-  CashBridges::TrackEvent("请求登录红包成功", "1");
+  AppsflyerMgr::TrackEvent("请求登录红包成功", "1");
   // A pending retry and an earlier heartbeat go; the heartbeat starts again.
   cancelInvoke();
   invokeRepeating([this] { HeartBeat(); }, 1.0f, 360.0f);

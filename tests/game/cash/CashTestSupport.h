@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/bridges/WechatManager.h"
 #include "game/cash/activities/LevelRedData.h"
 #include "game/cash/activities/QuizData.h"
 #include "game/cash/activities/RaidersData.h"
@@ -28,7 +29,6 @@
 #include "game/cash/screens/ButtonRedPacket.h"
 #include "game/cash/services/BuffTimeMgr.h"
 #include "game/cash/services/CashServiceComponents.h"
-#include "game/cash/services/CashBridges.h"
 #include "game/cash/services/DataManager.h"
 #include "game/cash/services/FunctionLimitData.h"
 #include "game/cash/services/HttpHelper.h"
@@ -74,7 +74,10 @@ inline void ResetCashStatics() {
   SignData::Reset();
   ShareData::Reset();
   NGlobalKeyValue::Reset();
-  CashBridges::Reset();
+  // The chat-app kit as the desktop stand-in leaves it: installed and initialised.
+  WechatManager::ResetForTests();
+  WechatManager::isWechatInit = true;
+  WechatManager::isWechatInstalled = true;
   ButtonRedPacket::SetActiveButton(false);
   RedPacketData::SetDefaultAdsList();
   HttpHelper::timeoutSeconds = 20;
