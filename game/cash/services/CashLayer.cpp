@@ -8,10 +8,9 @@
 namespace game {
 
 void CashLayer::Create() {
-  if (RedPacketData::Instance) return;
-  engine::GameObject::create("RedPacketData")->addComponent<RedPacketData>();
-  engine::GameObject::create("LevelRedData")->addComponent<LevelRedData>();
-  engine::GameObject::create("ShopCityLaunch")->addComponent<ShopCityLaunch>();
+  if (!RedPacketData::Instance) engine::GameObject::create("RedPacketData")->addComponent<RedPacketData>();
+  if (!LevelRedData::Instance) engine::GameObject::create("LevelRedData")->addComponent<LevelRedData>();
+  if (!ShopCityLaunch::Instance()) engine::GameObject::create("ShopCityLaunch")->addComponent<ShopCityLaunch>();
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@ namespace game {
 // cash screens, each kept across scene changes.
 class CashLayer {
  public:
-  // Does nothing when the client exists already.
+  // Makes only the ones that are not there yet.
   static void Create();
 };
 

@@ -135,8 +135,8 @@ class RedPacketData : public engine::Component {
   static constexpr int MAX_TIME = 86400;
 
   static constexpr const char* kChannelId = "qorvexgame";
-  // The daily-advert marker: its own key, since the game-data load keeps a number under "LastLoginTime".
-  static constexpr const char* kLastLoginTimeKey = "CashLastLoginTime";
+  // The daily-advert marker, a date-time text (the game-data load keeps its number under a key of its own).
+  static constexpr const char* kLastLoginTimeKey = "LastLoginTime";
   static constexpr double kRetrySeconds = 10;
   static constexpr int kMaxRetries = 4;
 

@@ -138,9 +138,8 @@ TEST_F(CashEventsTest, TheLimitedConditionsSetTheAdvertisementRules) {
   EXPECT_EQ(client->AdsTotalTimesEveryDay, 20);
   EXPECT_EQ(RedPacketData::GetAdsShowSort(), (std::vector<std::string>{"Plurion", "Topon"}));
   ASSERT_TRUE(game::FunctionLimitData::GetadpWatchCountLimitDic().has_value());
-  EXPECT_EQ(engine::PreferenceStore::current().getString(RedPacketData::kLastLoginTimeKey).size(), 19u)
-      << "the daily marker is a date-time text under its own key";
-  EXPECT_FALSE(engine::PreferenceStore::current().hasKey("LastLoginTime"));
+  EXPECT_EQ(engine::PreferenceStore::current().getString("LastLoginTime").size(), 19u)
+      << "the daily marker is a date-time text";
 }
 
 TEST_F(CashEventsTest, AWatchedVideoIsReportedAndCounted) {
