@@ -12,8 +12,8 @@ void WheelData::SendGetWheelDataRequest() {
 }
 
 int WheelData::SecCode(int rotateCount) {
-  const long long mixed = (static_cast<long long>(rotateCount) + 1) * kSecret % 10000;
-  return static_cast<int>(mixed < 0 ? -mixed : mixed);
+  const long long mixed = (static_cast<long long>(rotateCount) * kFactor + kSecret) % 10000;
+  return static_cast<int>(mixed < 0 ? mixed + 10000 : mixed);
 }
 
 void WheelData::SendWheelRequest() {

@@ -15,8 +15,9 @@ struct WheelModule {
 // The lucky wheel's prize table and counters, and the spin request with its check number.
 class WheelData {
  public:
-  // The constant the cash server shares for the spin's check number.
-  static constexpr int kSecret = 7919;
+  // The constants the cash server shares for the spin's check number.
+  static constexpr int kFactor = 7919;
+  static constexpr int kSecret = 4271;
 
   static inline std::map<int, WheelModule> _wheelData;
   static inline int _rotateCount = 0;
