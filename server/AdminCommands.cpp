@@ -1,5 +1,6 @@
 #include "server/AdminCommands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -10,6 +11,7 @@
 #include "server/QuizBook.h"
 #include "server/ServerCalendar.h"
 #include "server/SqlPlayerTransaction.h"
+#include "server/TaskEventLog.h"
 #include "server/WithdrawalBook.h"
 
 namespace cash {
@@ -35,6 +37,7 @@ const char* AdminCommands::usage() {
   return "usage: sweetmatch-cash admin [--data-dir DIR | --config FILE] COMMAND\n"
          "  players [N]                    the N newest players (default 20)\n"
          "  player ID                      one player: balances, bound identity, invite links, ledger tail\n"
+         "  events ID [N]                  one player's N newest task events (default 100) and their totals\n"
          "  withdrawals                    pending withdrawals first, then the latest\n"
          "  approve ID PAYOUT-REFERENCE    mark a pending withdrawal paid\n"
          "  reject ID REASON...            refuse a pending withdrawal; its cost is booked back\n"
@@ -47,6 +50,9 @@ int AdminCommands::run(const std::vector<std::string>& a) {
   const std::string cmd = a.empty() ? "" : a[0];
   if (cmd == "players") return players(a);
   if (cmd == "player" && a.size() == 2 && number(a[1])) return player(*number(a[1]));
+  if (cmd == "events" && (a.size() == 2 || (a.size() == 3 && number(a[2]))) && number(a[1])) {
+    return events(*number(a[1]), a.size() == 3 ? *number(a[2]) : 100);
+  }
   if (cmd == "withdrawals" && a.size() == 1) return withdrawals();
   if ((cmd == "approve" || cmd == "reject") && a.size() >= 3 && number(a[1])) {
     return decide(*number(a[1]), joined(a, 2), cmd == "approve");
@@ -108,6 +114,30 @@ int AdminCommands::player(std::int64_t id) {
                                     l.text(4) + " " + l.text(5) + "\n");
     }
     for (const auto& r : rows) out_ << r;
+  });
+  if (!found) out_ << "no player " << id << "\n";
+  return found ? 0 : 1;
+}
+
+int AdminCommands::events(std::int64_t id, std::int64_t limit) {
+  const ServerCalendar calendar(config_.utcOffsetMinutes);
+  bool found = false;
+  store_.read([&](SqlConnection& db) {
+    if (!SqlPlayerTransaction::load(db, id)) return;
+    found = true;
+    out_ << "id\ttype\tcode\textra\tcount\tcounted\tmsgId\tat\n";
+    for (const auto& e : TaskEventLog::recent(db, id, static_cast<int>(std::min<std::int64_t>(limit, 100000)))) {
+      out_ << e.id << "\t" << e.targetType << "\t" << e.targetId << "\t" << e.targetExtra << "\t" << e.finishCount
+           << "\t" << (e.counted ? "yes" : "no") << "\t" << e.msgId << "\t" << calendar.dateTime(e.createdAt) << "\n";
+    }
+    auto totals = db.prepare(
+        "SELECT target_type, target_id, COUNT(*) FROM task_events WHERE player_id = ? GROUP BY target_type, "
+        "target_id ORDER BY target_type, target_id");
+    totals.bind(1, id);
+    out_ << "totals (type/code: events):\n";
+    while (totals.step()) {
+      out_ << "  " << totals.integer(0) << "/" << totals.integer(1) << ": " << totals.integer(2) << "\n";
+    }
   });
   if (!found) out_ << "no player " << id << "\n";
   return found ? 0 : 1;

@@ -24,6 +24,7 @@ class AdminCommands {
  private:
   int players(const std::vector<std::string>& args);
   int player(std::int64_t id);
+  int events(std::int64_t id, std::int64_t limit);
   int withdrawals();
   int decide(std::int64_t id, const std::string& text, bool approve);
   int closePeriod(const std::string& activity);

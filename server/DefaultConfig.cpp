@@ -28,7 +28,7 @@ J limitedConditions() {
       {"watchBan", false},
       {"watchCountLimit", 20},
       {"watchIntervalLimit", 20},
-      {"adpWatchCountLimit", J::array({J{{"adpId", "Plurion"}, {"count", -1}}, J{{"adpId", "Topon"}, {"count", -1}}})},
+      {"adpWatchCountLimit", J::array({J{{"adpId", "Plurion"}, {"count", 20}}, J{{"adpId", "Topon"}, {"count", 20}}})},
       {"oneYuanScoreLimit", 65000},
       {"adpList", networks},
       {"adpList2", networks},

@@ -177,6 +177,21 @@ const std::vector<std::string>& steps() {
         task_day TEXT NOT NULL DEFAULT ''
       );
       )",
+      // Every task event a client reported, paid or not.
+      R"(
+      CREATE TABLE task_events (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        player_id INTEGER NOT NULL REFERENCES players(id),
+        target_type INTEGER NOT NULL,
+        target_id INTEGER NOT NULL,
+        target_extra INTEGER NOT NULL,
+        finish_count INTEGER NOT NULL,
+        counted INTEGER NOT NULL,
+        msg_id INTEGER NOT NULL,
+        created_at INTEGER NOT NULL
+      );
+      CREATE INDEX task_events_player ON task_events (player_id, id);
+      )",
   };
   return list;
 }

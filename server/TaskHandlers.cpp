@@ -6,6 +6,7 @@
 #include "protocol/ValueReader.h"
 #include "server/Commissions.h"
 #include "server/Reply.h"
+#include "server/TaskEventLog.h"
 
 namespace cash {
 
@@ -33,26 +34,32 @@ TaskHandlers::Json TaskHandlers::event(const CashRequest& r) {
   if (!isClientEvent(*type, *id)) return Reply::invalid("unknown event");
   // A move arriving faster than moves can be played is answered but not counted.
   const bool counts = *id != kMoveCode || s_.moves.allow(r.session->playerId, r.now);
-  return taskReply(r, counts, static_cast<int>(*type), static_cast<int>(*id), *extra, *count);
+  return taskReply(r, counts, static_cast<int>(*type), static_cast<int>(*id), *extra, *count, true);
 }
 
-TaskHandlers::Json TaskHandlers::updateEvent(const CashRequest& r) { return taskReply(r, false, 0, 0, 0, 0); }
+TaskHandlers::Json TaskHandlers::updateEvent(const CashRequest& r) { return taskReply(r, false, 0, 0, 0, 0, false); }
 
 TaskHandlers::Json TaskHandlers::taskReply(const CashRequest& r, bool count, int targetType, int targetId,
-                                           std::int64_t extra, std::int64_t finishCount) {
+                                           std::int64_t extra, std::int64_t finishCount, bool reported) {
   const std::string day = s_.calendar.day(r.now);
   std::vector<std::int64_t> paid;
   PlayerRecord player;
   std::vector<TaskState> states;
   s_.store->withPlayer(r.session->playerId, r.now, [&](PlayerTransaction& tx) {
     paid.clear();
+    bool counted = count;
     if (count && targetType == kCounted) {
-      if (targetId != kVideoCode || takeVideo(tx, day)) paid = s_.tasks.count(tx, targetId, extra, day);
+      counted = targetId != kVideoCode || takeVideo(tx, day);
+      if (counted) paid = s_.tasks.count(tx, targetId, extra, day);
       earned(tx, paid, day);
     } else if (count && targetType == kLevel) {
       tx.raiseLevel(static_cast<int>(std::clamp<std::int64_t>(finishCount, 0, s_.config.limits.maxLevel)));
     }
     player = tx.player();
+    if (reported) {
+      TaskEventLog::record(tx.sql(), player.id,
+                           {0, targetType, targetId, extra, finishCount, counted, player.msgId, tx.now()});
+    }
     states = s_.tasks.states(tx, day);
   });
   // Built after the transaction, so the writer spends its time on changes only.

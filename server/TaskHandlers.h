@@ -24,7 +24,7 @@ class TaskHandlers {
   Json event(const CashRequest& r);
   Json updateEvent(const CashRequest& r);
   Json taskReply(const CashRequest& r, bool count, int targetType, int targetId, std::int64_t extra,
-                 std::int64_t finishCount);
+                 std::int64_t finishCount, bool reported);
   bool takeVideo(PlayerTransaction& tx, const std::string& day) const;
   void earned(PlayerTransaction& tx, const std::vector<std::int64_t>& paid, const std::string& day) const;
 

@@ -65,6 +65,14 @@ TEST_P(AdminCommandTest, OperatorsDecideWithdrawalsAndSwitchBansAndMaintenanceWh
   EXPECT_EQ(p.call("getguessdata.php")["requestSettlePreGuess"], true);
   EXPECT_EQ(admin("close lottery").code, 1) << "no numbers taken, nothing to draw";
 
+  for (int i = 0; i < 3; ++i) p.event(100, 2002);
+  auto events = admin("events " + std::to_string(id) + " 2");
+  ASSERT_EQ(events.code, 0) << events.out;
+  EXPECT_EQ(std::count(events.out.begin(), events.out.end(), '\n'), 1 + 2 + 1 + 1) << "a head, two rows, the totals\n"
+                                                                              << events.out;
+  EXPECT_NE(events.out.find("100/2002: 3"), std::string::npos) << events.out;
+  EXPECT_EQ(admin("events 999").code, 1);
+
   auto audit = admin("player " + std::to_string(id));
   EXPECT_NE(audit.out.find("refund"), std::string::npos) << audit.out;
   EXPECT_EQ(admin("launch rockets").code, 2);

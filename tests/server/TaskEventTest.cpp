@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/TaskEventLog.h"
 #include "tests/server/CashPeer.h"
 
 using namespace cash_test;
@@ -212,3 +213,46 @@ TEST_P(TaskEventTest, LevelEventsKeepTheHighestLevelAndPayNothing) {
 }
 
 CASH_ON_BOTH_STORES(TaskEventTest);
+
+TEST_P(TaskEventTest, EveryReportedEventIsRecordedOnceWhetherItCountedOrNot) {
+  config["limits"]["moveEventBurst"] = 2;
+  config["limits"]["moveEventsPerMinute"] = 60;
+  config["limitedConditions"]["watchCountLimit"] = 1;
+  startServer();
+  Peer p = peer("device-a");
+  const auto playerId = p.login()["playerId"].get<std::int64_t>();
+  struct Sent {
+    int type, code;
+    std::int64_t extra, count;
+    bool counted;
+  };
+  const Sent sent[] = {
+      {100, 1000, 0, 1, true},  {100, 2002, 0, 1, true},  {100, 2002, 0, 1, true},
+      {100, 2002, 0, 1, false},  // faster than moves are played
+      {100, 1003, 0, 1, true},  {100, 1003, 0, 1, false},  // over the day's videos
+      {101, 1000, 0, 7, true},   // the level reached
+      {100, 2005, 42, 1, true},
+  };
+  std::vector<std::int64_t> msgIds;
+  for (const auto& s : sent) {
+    Json r = p.call("event.php", Fields{{"targetType", s.type}, {"targetId", s.code}, {"targetExtra", s.extra},
+                                        {"finishCount", s.count}});
+    ASSERT_EQ(r["result"], "success");
+    msgIds.push_back(r["msgId"].get<std::int64_t>());
+  }
+  // Neither the task list nor a refused event is an event of the player's.
+  p.call("updateevent.php");
+  p.call("event.php", Fields{{"targetType", 100}, {"targetId", 1006}, {"targetExtra", 0}, {"finishCount", 1}});
+
+  std::vector<cash::TaskEventRecord> rows;
+  store().read([&](cash::SqlConnection& db) { rows = cash::TaskEventLog::recent(db, playerId, 100); });
+  ASSERT_EQ(rows.size(), std::size(sent));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].targetType, sent[i].type) << i;
+    EXPECT_EQ(rows[i].targetId, sent[i].code) << i;
+    EXPECT_EQ(rows[i].targetExtra, sent[i].extra) << i;
+    EXPECT_EQ(rows[i].finishCount, sent[i].count) << i;
+    EXPECT_EQ(rows[i].counted, sent[i].counted) << i;
+    EXPECT_EQ(rows[i].msgId, msgIds[i]) << "the msgId the reply carried, " << i;
+  }
+}
