@@ -8,6 +8,7 @@
 #include "game/tools/LevelProbe.h"
 #include "game/tools/LevelRun.h"
 #include "game/tools/ScriptAds.h"
+#include "game/tools/ScriptCash.h"
 
 namespace game {
 
@@ -50,7 +51,8 @@ const ScriptCommandTable& ScriptPlayer::Commands() {
               {{"NAME", Kind::Word, {"FirstLoad", "Title", "Lobby", "Game", "MapTool", "LevelTestTool"}}},
               true,
               &ScriptPlayer::WaitScene})
-        .Add({"bot", {{"K", Kind::Count, {}, true}}, true, &ScriptPlayer::Bot});
+        .Add({"bot", {{"K", Kind::Count, {}, true}}, true, &ScriptPlayer::Bot})
+        .Add({"cash", {{"WHAT", Kind::Word, {"login", "idle"}, true}}, true, &ScriptPlayer::Cash});
     return t;
   }();
   return table;
@@ -133,6 +135,8 @@ bool ScriptPlayer::Key(const ScriptLine& line, std::string&) {
 bool ScriptPlayer::Ad(const ScriptLine& line, std::string& error) {
   return ScriptAds::Run(line, run_.Frames(), out_, error);
 }
+
+bool ScriptPlayer::Cash(const ScriptLine& line, std::string& error) { return ScriptCash::Run(run_, line, out_, error); }
 
 bool ScriptPlayer::Dump(const ScriptLine&, std::string&) {
   out_ << LevelDump::Line(run_.Frames()) << '\n' << std::flush;

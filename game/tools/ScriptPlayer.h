@@ -40,6 +40,7 @@ class ScriptPlayer {
   bool WaitScene(const ScriptLine& line, std::string& error);
   bool Bot(const ScriptLine& line, std::string& error);
   bool Ad(const ScriptLine& line, std::string& error);
+  bool Cash(const ScriptLine& line, std::string& error);
 
   // One frame; drawn when it may be the one a coming screenshot shows.
   void Frame(bool last);
