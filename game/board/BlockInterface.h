@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Routine.h"
+
 #include "engine/core/Object.h"
 #include "engine/pool/Poolable.h"
 #include "game/board/AnimationObject.h"
@@ -43,6 +45,14 @@ class BlockInterface : public AnimationObject, public engine::Poolable {
 
   void onDespawned(engine::ObjectPool& pool) override;
 
+  // A blocker object made from the board's template registry, placed on a slot, named and parented
+  // under it, with its slot set; not attached yet (the caller initialises it and then attaches it
+  // with Attach, so the board data receives its final kind). Null when the template or its blocker
+  // is missing.
+  static BlockInterface* Make(const std::string& templateName, const std::string& name, Slot* slot);
+  // Slot.SetBlock(this) on the blocker's slot.
+  void Attach();
+
  protected:
   void awake() override;
   // The once-per-event guard: false while the board event is the one the blocker was placed in or
@@ -51,6 +61,16 @@ class BlockInterface : public AnimationObject, public engine::Poolable {
   void RememberPlacedEvent();
   // The shared steps of leaving the slot (the caller destroys the object, with its own delay).
   void LeaveSlot(bool reenableSlotGravity);
+  // The blocker's pictures (all of its sprite drawers, inactive ones included).
+  void ShowSprites(bool show);
+  // Writes the blocker's current kind into the board data (after a change of hit points).
+  void WriteKind();
+  // The animation controller's idle call for blockers that take turns: at once when every piece
+  // plays, else each call one term later than the one before it in the same pass.
+  void PlayIdleStaggered(AnimationProperty& prop);
+
+ private:
+  engine::Routine StaggeredIdle(AnimationProperty& prop);
 };
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "game/board/SlotForChip.h"
 #include "game/board/SlotGravity.h"
 #include "game/board/Wall.h"
+#include "game/board/blockers/BlockerComponents.h"
 #include "game/board/combos/RainbowChipMixEffect.h"
 #include "game/level/ScoreEffect.h"
 
@@ -104,6 +105,7 @@ void registerBoardComponents() {
   ComponentRegistry::type<AnimationGingermanUnderTile>("AnimationGingermanUnderTile");
   ComponentRegistry::type<AnimationMilk>("AnimationMilk").field("milk", &AnimationMilk::milk);
   ComponentRegistry::type<AnimationRailPortal>("AnimationRailPortal");
+  registerBlockerComponents();
 }
 
 }  // namespace game

@@ -19,6 +19,9 @@
 #include "game/board/SlotGenerator.h"
 #include "game/board/SlotGravity.h"
 #include "game/board/SlotTeleport.h"
+#include "game/board/blockers/NumberChocolateBlock.h"
+#include "game/board/blockers/PastryBag.h"
+#include "game/board/blockers/SpriteDrink.h"
 #include "game/foundation/Utils.h"
 #include "game/gamedata/MapData.h"
 #include "game/level/CPanelGameUI.h"
@@ -122,6 +125,8 @@ void BoardManager::CreateBoard() {
   if (CurrentMapIndex == 0) GameMain::Reset();
   GenerateSlots();
   GenerateBlocks();
+  SetYarnBlocks();
+  SetRibbonBlocks();
   RefreshTunnelWall();
   GenerateWalls();
   GenerateDropWalls();
@@ -221,7 +226,10 @@ void BoardManager::MakeSlot(int x, int y) {
   }
   slot->x = x;
   slot->y = y;
-  if (!rail) slot->SetSlotBackground((x + y) % 2);
+  if (!rail) {
+    slot->SetSlotBackground((x + y) % 2);
+    slot->GenerateRockCandy(boardData->rockCandyTile[x][y]);
+  }
   slot->SetDropDirection(boardData->dropDirection[x][y]);
   slot->SetDropLock(boardData->dropLock[x][y]);
   const BoardPosition pos(x, y);
@@ -299,34 +307,43 @@ void BoardManager::GenerateBlocks() {
   remainRescueFriendInBoard = 0;
   for (int x = 0; x < width(); ++x)
     for (int y = 0; y < height(); ++y)
-      if (GetSlot(x, y)) CompatibleCreateBlock(x, y, boardData->blocks[x][y]);
+      if (GetSlot(x, y)) CompatibleCreateBlock(x, y, boardData->blocks[x][y], boardData->param1[x][y], boardData->param2[x][y]);
   SlotGravity::Reshading();
 }
 
-void BoardManager::CompatibleCreateBlock(int x, int y, IBlockType type, int, int) {
-  const std::optional<BlockTemplate> t = BlockTemplateOf(type, chipTypesSimple);
+void BoardManager::CompatibleCreateBlock(int x, int y, IBlockType type, int param1, int param2) {
   Slot* slot = GetSlot(x, y);
-  if (!t || !slot) return;
-  engine::GameObject* go = Item(t->name);
-  if (!go) return;
-  go->transform().setPosition(slot->transform().position());
-  go->setName(t->prefix + std::to_string(x) + "x" + std::to_string(y));
-  go->transform().setParent(&slot->transform(), true);
-  if (type >= IBlockType::Digging_HP1 && type <= IBlockType::Digging_HP3) {
-    go->setActive(false);
-    go->setActive(true);
-  }
-  BlockInterface* block = go->getComponent<BlockInterface>();
+  if (!slot || type == IBlockType::None) return;
+  const std::optional<BlockTemplate> t = BlockTemplateOf(type, chipTypesSimple);
+  BlockInterface* block =
+      t ? BlockInterface::Make(t->name, t->prefix + std::to_string(x) + "x" + std::to_string(y), slot) : nullptr;
   if (!block) {
-    engine::Log::once("blocker:" + t->name, engine::LogLevel::Error,
-                      "board: the template " + t->name + " has no blocker");
-    engine::destroyImmediate(go);
+    // The grid follows the live blockers: a kind that makes no object leaves the cell open, or candies
+    // would fall into a cell that the rest of the board reads as taken.
+    boardData->blocks[x][y] = IBlockType::None;
     return;
   }
-  slot->SetBlock(block);
-  block->slot = slot;
-  block->Initialize();
+  if (type >= IBlockType::Digging_HP1 && type <= IBlockType::Digging_HP3) {
+    block->gameObject()->setActive(false);
+    block->gameObject()->setActive(true);
+  }
+  block->blockType = type;
   const int v = static_cast<int>(type);
+  if (auto* drink = dynamic_cast<SpriteDrink*>(block); drink && v >= SpriteDrink::kFirstKind) {
+    drink->Initialize((v - SpriteDrink::kFirstKind) / 3, (v - SpriteDrink::kFirstKind) % 3);
+  } else if (auto* chocolate = dynamic_cast<NumberChocolateBlock*>(block)) {
+    const int colour = type == IBlockType::NumberChocolate ? boardData->GetRandomChip()
+                                                           : v - NumberChocolateBlock::kFirstColourKind;
+    chocolate->Initialize(colour, boardData->inOrder[x][y]);
+  } else {
+    if (auto* bag = dynamic_cast<PastryBag*>(block)) {
+      bag->makeTurnCount = param1;
+      bag->makeChocolateCount = param2;
+    }
+    block->Initialize();
+  }
+  // Attached once initialised, so the board data receives the blocker's final kind.
+  block->Attach();
   if (v >= 3 && v <= 8) listCandyFactory.push_back(block);
   if (type == IBlockType::RescueFriend) ++remainRescueFriendInBoard;
   if (type == IBlockType::Crow || type == IBlockType::MagicalCrow) listCrowBlock.push_back(block);

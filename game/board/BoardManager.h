@@ -28,8 +28,10 @@ namespace game {
 
 class BlockInterface;
 class Chip;
+class Ribbon;
 class Slot;
 class Wall;
+class Yarn;
 
 // Owns the board of the level being played: builds the current board of the current level into
 // slots, blockers, walls, chips, rails and decorations, serves the rest of the engine (slots,
@@ -100,7 +102,16 @@ class BoardManager : public engine::Component {
   Side GetGateDirection(int gateX, int gateY) const;
   engine::GameObject* GetNewStone(int, int, engine::Vec3) { return nullptr; }
   static bool IsInvalidChipID(int id) { return id >= 0 && id <= 5; }
-  void SetRibbonBlocks() {}
+  // Ribbon chains from the board data's ribbon grid: cells of one ribbon number that touch form one
+  // chain, each showing the piece its links make, with the cell's knot.
+  void SetRibbonBlocks();
+  bool CheckCanRemoveRibbonBlock(int sx, int sy, Ribbon* start) const;
+  void ReplaceRibbonLink(int sx, int sy, Ribbon* start);
+  // Yarn lines between cloth buttons, then their links.
+  void SetYarnBlocks();
+  int FindYarnPath(Side side, int x, int y, int distance) const;
+  void CreateYarnAndClothButton(Side side, int x, int y, int distance);
+  void LinkYarns(Yarn* cur, Side side, int x, int y);
 
   // Queries.
   Slot* GetSlot(int x, int y) const {
@@ -168,7 +179,7 @@ class BoardManager : public engine::Component {
   void PlaceBringDownMarkers(Slot& slot, int x, int y);
   void DrawSlotDecorations();
   void GenerateBlocks();
-  void CompatibleCreateBlock(int x, int y, IBlockType type, int param1 = 0, int param2 = 0);
+  void CompatibleCreateBlock(int x, int y, IBlockType type, int param1, int param2);
   void GenerateChips();
   void GeneratePowerups();
   void SetRailSlot();

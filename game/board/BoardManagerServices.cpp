@@ -233,7 +233,17 @@ bool BoardManager::SlotCrush(int x, int y, bool radius, ScoreType scoreType, boo
     BlockInterface* block = slot->GetBlock();
     if (block && (block->blockType == IBlockType::ChocolateJail || block->blockType == IBlockType::GreenSlimeChild))
       radius = false;
-    if (!block && MapData::main && MapData::main->target == GoalTarget::Jelly && doPaintJelly) slot->PaintJelly(true);
+    if (!block) {
+      // A blocker on the cell keeps its floor; on a jelly level the crush paints instead, and in the duel
+      // only the player's crushes wear rock candy down.
+      const GoalTarget target = MapData::main ? MapData::main->target : GoalTarget::NotAssign;
+      GameMain* gm = GameMain::main.get();
+      if (target == GoalTarget::Jelly) {
+        if (doPaintJelly) slot->PaintJelly(true);
+      } else if (target != GoalTarget::RescueVS || !gm || gm->currentTurn == VSTurn::Player) {
+        slot->RockCandyCrush();
+      }
+    }
     Chip* chip = slot->GetChip();
     if (includeCrushChip && chip && !chip->isMuteki) {
       SetScore(x, y, scoreType, chip->id, addScoreBlockCount);

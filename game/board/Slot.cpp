@@ -13,6 +13,7 @@
 #include "game/board/BoardPools.h"
 #include "game/board/Chip.h"
 #include "game/board/ContentAssistant.h"
+#include "game/board/RockCandy.h"
 #include "game/board/SlotForChip.h"
 #include "game/board/SlotGravity.h"
 #include "game/board/SpawnStringEffect.h"
@@ -142,9 +143,35 @@ void Slot::Dig() {
   SetPositionByGrid();
 }
 
+void Slot::GenerateRockCandy(int level) {
+  engine::GameObject* go = MakeLayer("RockCandy", gameObject());
+  rockCandy = go ? go->getComponent<RockCandy>() : nullptr;
+  if (RockCandy* layer = rockCandy.get()) layer->Level(level);
+  WriteRockCandy();
+}
+
+void Slot::RockCandyCrush() {
+  RockCandy* layer = rockCandy.get();
+  if (!layer) return;
+  const bool cleared = layer->Crush();
+  WriteRockCandy();
+  if (cleared)
+    if (GameMain* gm = GameMain::main.get()) gm->CheckRescueGingerMan(x, y);
+}
+
+void Slot::RockCandyRemove() {
+  if (RockCandy* layer = rockCandy.get()) layer->Remove();
+  WriteRockCandy();
+}
+
 bool Slot::IsExistRockCandy() const {
+  const RockCandy* layer = rockCandy.get();
+  return layer && layer->Level() > 0;
+}
+
+void Slot::WriteRockCandy() {
   MapBoardData* data = BoardData();
-  return data && OnGrid(x, y) && data->rockCandyTile[x][y] > 0;
+  if (data && OnGrid(x, y)) data->rockCandyTile[x][y] = rockCandy ? rockCandy->Level() : 0;
 }
 
 void Slot::SetWall(Side side) {

@@ -17,6 +17,7 @@ namespace game {
 
 class BlockInterface;
 class Chip;
+class RockCandy;
 class SlotForChip;
 class SlotGravity;
 
@@ -47,6 +48,8 @@ class Slot : public engine::Component {
   float fillingMilkEffectTime = kDefaultFillingMilkEffectTime;
   engine::Ref<BlockInterface> block;
   bool initialized = false;
+  // The rock-candy floor (every slot but a rail cell has one, at level 0 where there is none).
+  engine::Ref<RockCandy> rockCandy;
   int x = 0;
   int y = 0;
   DropDirection dropDirection = DropDirection::Down;
@@ -93,7 +96,12 @@ class Slot : public engine::Component {
   void MoveGrid() { ++y; }
   void SetRailImage(int /*index*/) {}
 
-  // The board data's rock-candy grid follows the live layer.
+  // Rock candy: the layer is made with the cell's level; a crush takes a level off (and frees a ginger
+  // man under the cell when it was the last); the board data's grid follows the live layer.
+  void GenerateRockCandy(int level);
+  void RockCandyCrush();
+  void RockCandyFill() {}
+  void RockCandyRemove();
   bool IsExistRockCandy() const;
 
   void SetWall(Side side);
@@ -137,6 +145,7 @@ class Slot : public engine::Component {
   engine::Routine FillMilkSteps();
   engine::Routine MarkFillSweet();
   void ShowMilkLayer(bool show);
+  void WriteRockCandy();
 
   SideMap nearSlots_{};
   bool dropLock_ = false;

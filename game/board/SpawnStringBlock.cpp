@@ -36,6 +36,7 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
   t.Add(SpawnStringBlockType::RainbowBombMake, "EffRainbowMake");
   t.Add(SpawnStringBlockType::RainbowRainbowMixMake, "EffRainbowRainbowMixMake");
   t.Add(SpawnStringBlockType::OreoCracker, "EffOreoCracker");
+  t.Add(SpawnStringBlockType::NumberChocolate, "NumberChocolate");
   return t;
 }
 

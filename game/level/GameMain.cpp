@@ -128,6 +128,7 @@ void GameMain::Reset() {
   gm->UsedBoosterCount.fill(0);
   gm->reachedTheTarget = false;
   gm->IsUseBooster = false;
+  ResetBlockerTurns();
 }
 
 bool GameMain::CanIAnimate() const { return gravity == 0 && matching == 0 && rolling == 0; }

@@ -258,6 +258,26 @@ class GameMain : public engine::Component {
   engine::Routine waitDynamicBoard(bool firstMove, float delayTime);
   engine::Routine waitDynamicBoardCommon(bool moveBoardForce);
 
+  // --- Blocker turns ---
+  // The crows' turn: every crow walks (a magical crow pecks a special first) while play is held.
+  engine::Routine DoMoveCrow();
+  // The pastry bags' turn: each bag counts the turn and may shoot a chocolate jail.
+  engine::Routine DoShotPastryBag();
+  // The slimes' turn: each green-slime parent starts its breeding.
+  engine::Routine DoBreedingSlime();
+  // Reveals the number chocolates that carry this number.
+  void ActiveNumberChocolate(int inOrder);
+  engine::Routine DoMatchEndProcess();
+  // Lets the charged candy factories spread, one after another, and waits for them all.
+  engine::Routine DoBombCandyFactory();
+  engine::Routine DoChameleonChangeColor();
+  engine::Routine ShowChangeTurnUI(int newTurnPlayer);
+  // Frees the ginger man lying under the cell once none of his cells is covered.
+  void CheckRescueGingerMan(int x, int y);
+  engine::Routine AnimateRescueGingerManObject(engine::Ref<engine::GameObject> objBear, int size);
+  // The blocker turns' state at a level start.
+  static void ResetBlockerTurns();
+
   // --- Match search, hints and shuffle ---
   // Every possible move of the board: swaps of neighbours that make a match, pairs that combine.
   std::vector<Move> FindMoves(bool cpuAI);

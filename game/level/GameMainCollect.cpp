@@ -61,9 +61,9 @@ void GameMain::PrevThrowCollectItem(CollectBlockType type) {
 
 void GameMain::DecreaseCollect(CollectBlockType type, bool countPrevValue) {
   if (!IsGoalKind(type)) return;
+  // The friends on the board are counted down as they leave it (RescueFriend), not as their pieces
+  // land: a piece of a goal already met never lands, and the road must still connect.
   if (countPrevValue) PrevThrowCollectItem(type);
-  if (type == CollectBlockType::RescueFriend)
-    if (BoardManager* bm = BoardManager::main.get()) --bm->remainRescueFriendInBoard;
   int& count = countOfEachTargetCount[Index(type)];
   CPanelGameUI* display = CPanelGameUI::Instance();
   if (count > 0) {

@@ -309,7 +309,7 @@ void GameMain::SetUpGoals() {
   }
   AppEventManager::m_TempBox.SetTotalCollectCount(
       std::vector<int>(countOfEachTargetCount.begin(), countOfEachTargetCount.end()));
-  // The number chocolates are woken in their order here, with the blocker turns.
+  ActiveNumberChocolate(1);
 }
 
 engine::Routine GameMain::GamePlaySession() {

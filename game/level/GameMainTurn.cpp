@@ -99,16 +99,34 @@ engine::Routine GameMain::waitDynamicBoard(bool firstMove, float delayTime) {
   } else if (!isGameResult) {
     engine::Routine common = waitDynamicBoardCommon(firstMove);
     co_await std::move(common);
-    // The pastry bags' and the slimes' turns take their place here with the blocker turns.
+    BoardManager* bm = BoardManager::main.get();
+    if (bm && !bm->listPastryBag.empty()) {
+      engine::Routine bags = DoShotPastryBag();
+      co_await std::move(bags);
+    }
+    bm = BoardManager::main.get();
+    if (bm && !bm->listSlime.empty()) {
+      engine::Routine slimes = DoBreedingSlime();
+      co_await std::move(slimes);
+    }
   }
   EventCounter();
 }
 
-engine::Routine GameMain::waitDynamicBoardCommon(bool /*moveBoardForce*/) {
+engine::Routine GameMain::waitDynamicBoardCommon(bool moveBoardForce) {
+  // Full candy factories spread first, one after another, while the pass holds the board.
+  if (BoardManager* bm = BoardManager::main.get(); bm && !bm->listCandyFactory.empty() && !isGameResult) {
+    engine::Routine factories = DoBombCandyFactory();
+    co_await std::move(factories);
+  }
   while (!completeBombCandyFactory) co_await engine::nextFrame();
   if (isConnectedBrisella || isGameResult) co_return;
-  // The rail steps, the moving and rotating groups and the crows take their turns here, in that order,
-  // with the moving boards and the blocker turns.
+  // The rail steps, the moving and rotating groups take their turns here, in that order, with the
+  // moving boards.
+  if (BoardManager* bm = BoardManager::main.get(); !moveBoardForce && bm && !bm->listCrowBlock.empty()) {
+    engine::Routine crows = DoMoveCrow();
+    co_await std::move(crows);
+  }
   SetBestMovesNull();
 }
 

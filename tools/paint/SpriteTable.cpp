@@ -18,6 +18,7 @@ SpriteTable SpriteTable::standard() {
   addHudSprites(t);
   addEffectSprites(t);
   addLobbySprites(t);
+  addBlockerSprites(t);
   return t;
 }
 

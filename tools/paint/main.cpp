@@ -1,5 +1,6 @@
 // Paints the game's sprites: `paint --out DIR` writes DIR/<name>.png and DIR/sprites.json;
-// `paint --sheet FILE` writes a contact sheet of every sprite; `paint --list` prints the names.
+// `paint --sheet FILE [PREFIX]` writes a contact sheet of every sprite (of those whose name starts with
+// PREFIX); `paint --list` prints the names.
 #include <exception>
 #include <iostream>
 #include <string>
@@ -11,7 +12,7 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: paint --out DIR | --sheet FILE | --list\n";
+  std::cerr << "usage: paint --out DIR | --sheet FILE [PREFIX] | --list\n";
   return 2;
 }
 
@@ -28,6 +29,13 @@ int main(int argc, char** argv) {
       for (const auto& s : table.sprites()) {
         std::cout << s.name << "\n";
       }
+      return 0;
+    }
+    if (mode == "--sheet" && argc == 4) {
+      paint::SpriteTable some;
+      for (const auto& s : table.sprites())
+        if (s.name.starts_with(argv[3])) some.add(s);
+      paint::ContactSheet::write(some, argv[2]);
       return 0;
     }
     if (argc != 3) {

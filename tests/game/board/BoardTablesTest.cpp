@@ -37,7 +37,7 @@ TEST(SpawnTables, NamesFollowTheTables) {
   EXPECT_EQ(game::SpawnStringGamePlaying::Get(game::SpawnStringGamePlayingType::PocketCollect),
             "Obstacle_Pocket_collect_02");
   // The tables' own entries plus the names this board gives the members the tables leave open.
-  EXPECT_EQ(game::SpawnStringBlock::dicSpawnStringType().Count(), 58u + 9u);
+  EXPECT_EQ(game::SpawnStringBlock::dicSpawnStringType().Count(), 58u + 10u);
   EXPECT_EQ(game::SpawnStringEffect::dicSpawnStringType().Count(), 66u + 4u);
   EXPECT_EQ(game::SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
 }

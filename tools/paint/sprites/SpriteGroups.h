@@ -16,5 +16,7 @@ void addKitSprites(SpriteTable& t);
 void addHudSprites(SpriteTable& t);
 void addEffectSprites(SpriteTable& t);
 void addLobbySprites(SpriteTable& t);
+// Blockers draw candies on their labels and goal icons of themselves.
+void addBlockerSprites(SpriteTable& t);
 
 }  // namespace paint
