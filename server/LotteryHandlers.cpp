@@ -159,9 +159,7 @@ LotteryHandlers::Json LotteryHandlers::preCatch(const CashRequest& r) {
     auto p = id > 0 ? ActivityPeriods::find(db, LotteryBook::kActivity, id) : std::nullopt;
     if (!p) return;
     reply["recordList"] = Json::array();
-    // Held in a local: a temporary's items() would outlive the temporary in the loop.
-    const Json drawn = drawnFields(db, *p);
-    for (auto& [k, v] : drawn.items()) reply[k] = v;
+    for (auto& [k, v] : drawnFields(db, *p).items()) reply[k] = v;
     reply["preNumberList"] = runsOf(db, p->id, r.session->playerId);
   });
   return reply;

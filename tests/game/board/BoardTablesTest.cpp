@@ -30,15 +30,15 @@ TEST(SpawnTables, NamesFollowTheTables) {
   EXPECT_EQ(game::SpawnStringEffect::Get(E::BringDownEffectSwallowBag), "Obstacle_bd_bag");
   EXPECT_EQ(game::SpawnStringEffect::Get(E::JamShootPurple), "Eff_jam_yellow_attack");
   EXPECT_EQ(game::SpawnStringEffect::Get(E::JamSpreadPurple), "Eff_jam_yellow_damage");
-  EXPECT_EQ(game::SpawnStringEffect::Get(E::JamShootRed), "");
+  EXPECT_EQ(game::SpawnStringEffect::Get(E::JamShootRed), "Eff_jam_shot_red");
   EXPECT_EQ(game::SpawnStringEffect::Get(E::CandyCollectTailBlockBlue), "Eff_Collect_block_Blue");
   EXPECT_EQ(game::SpawnStringEffect::Get(E::RainbowIdleAnimation), "Eff_Rainbow_idle");
-  EXPECT_EQ(game::SpawnStringEffect::Get(E::PocketGoalInLeft), "");
+  EXPECT_EQ(game::SpawnStringEffect::Get(E::PocketGoalInLeft), "Eff_pocket_in_left");
   EXPECT_EQ(game::SpawnStringGamePlaying::Get(game::SpawnStringGamePlayingType::PocketCollect),
             "Obstacle_Pocket_collect_02");
   // The tables' own entries plus the names this board gives the members the tables leave open.
   EXPECT_EQ(game::SpawnStringBlock::dicSpawnStringType().Count(), 58u + 10u);
-  EXPECT_EQ(game::SpawnStringEffect::dicSpawnStringType().Count(), 66u + 4u);
+  EXPECT_EQ(game::SpawnStringEffect::dicSpawnStringType().Count(), 66u + 4u + 56u);
   EXPECT_EQ(game::SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
 }
 

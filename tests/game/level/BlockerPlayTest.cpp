@@ -6,7 +6,10 @@
 #include "game/board/BlockInterface.h"
 #include "game/board/RockCandy.h"
 #include "game/board/blockers/Crunky.h"
+#include "game/board/blockers/Crow.h"
+#include "game/board/blockers/Ribbon.h"
 #include "game/board/blockers/SpriteDrink.h"
+#include "game/board/blockers/Yarn.h"
 #include "game/level/LevelPlayTestSupport.h"
 
 namespace {
@@ -34,11 +37,24 @@ class BlockerPlayTest : public LevelPlayTest {
     SwipeToward(3, 4, Side::Bottom);
     ExpectSettledAndQuiet();
   }
+  // One hit on a cell as a crush of its own board event: on the cell itself, or (`beside`) as a
+  // matched candy's crush that also reaches the blockers around it. `colour` is the crush's colour.
+  void Hit(int x, int y, bool beside = false, int colour = -1) {
+    ++gm().eventCount;
+    board().SlotCrush(x, y, beside, game::ScoreType::Match3, true, 0, colour, Side::Null, false, -1);
+  }
+  int Count(IBlockType kind) {
+    int n = 0;
+    for (game::Slot* s : board().AllSlots())
+      if (s->GetBlock() && s->GetBlock()->blockType == kind) ++n;
+    return n;
+  }
   int Goal(CollectBlockType t) { return gm().countOfEachTargetCount[static_cast<size_t>(t)]; }
   IBlockType Kind(int x, int y) { return board().boardData->blocks[x][y]; }
   game::BlockInterface* Block(int x, int y) { return slot(x, y)->GetBlock(); }
   // Once the board takes input again: every open cell filled and resting, every counter back at 0.
   void ExpectSettledAndQuiet() {
+    RunUntilIdle();
     ASSERT_TRUE(RunUntilTakesInput());
     for (game::Slot* s : board().AllSlots()) {
       if (s->GetBlock() && !game::MapData::IsBlockTypeIncludingChip(s->GetBlock()->blockType)) continue;
@@ -89,6 +105,212 @@ TEST_F(BlockerPlayTest, ACrackerTakesOneHitPerMatchAndItsPictureFollowsItsHitPoi
   engine::GameObject* go = cracker->gameObject();
   EXPECT_TRUE(go->find("Lv2")->activeSelf());
   EXPECT_FALSE(go->find("Lv3")->activeSelf());
+}
+
+TEST_F(BlockerPlayTest, RockCandyLosesALevelPerCrushCountsWhenItIsGoneAndABlockerOverItShieldsIt) {
+  struct Case {
+    const char* token;
+    int crushes;
+    int levelAfter;
+    int goalAfter;
+  };
+  const Case cases[] = {
+      {"R:B1", 1, 0, 2},
+      {"R:B2", 1, 1, 3},
+      {"R:B2", 2, 0, 2},
+      // The jail takes the hit and leaves; the next crush reaches the floor.
+      {"O1:B1", 1, 1, 3},
+      {"O1:B1", 2, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.token) + " x" + std::to_string(c.crushes));
+    Play({{{6, 1}, c.token}}, "B:3");
+    for (int i = 0; i < c.crushes; ++i) {
+      Hit(6, 1);
+      Wait(1);
+    }
+    ExpectSettledAndQuiet();
+    ASSERT_NE(slot(6, 1)->rockCandy.get(), nullptr);
+    EXPECT_EQ(slot(6, 1)->rockCandy->Level(), c.levelAfter);
+    EXPECT_EQ(board().boardData->rockCandyTile[6][1], c.levelAfter);
+    EXPECT_EQ(slot(6, 1)->IsExistRockCandy(), c.levelAfter > 0);
+    EXPECT_EQ(Goal(CollectBlockType::RockCandy), c.goalAfter);
+  }
+}
+
+TEST_F(BlockerPlayTest, NumberChocolatesWakeInTheirOrderAndAMissingNumberStopsTheChain) {
+  // Two ones, a two and a four: no three, so the four never wakes.
+  Play({{{0, 0}, "O13.1:1"}, {{8, 0}, "O13.2:1"}, {{0, 1}, "O13.3:2"}, {{8, 1}, "O13.4:4"}}, "O13:4");
+  EXPECT_EQ(At(0, 0), std::pair(game::ChipType::NumberChocolate, 0));
+  EXPECT_EQ(At(8, 0), std::pair(game::ChipType::NumberChocolate, 1));
+  EXPECT_EQ(Kind(0, 1), IBlockType::NumberChocolate_3);
+  // Line blasts and matches beside a wrapped block do nothing to it.
+  Hit(0, 1);
+  Hit(1, 1, true);
+  EXPECT_EQ(Kind(0, 1), IBlockType::NumberChocolate_3);
+  Hit(8, 0);
+  ExpectSettledAndQuiet();
+  EXPECT_EQ(Kind(0, 1), IBlockType::None);
+  EXPECT_EQ(board().boardData->blocks[8][1], IBlockType::NumberChocolate_4);
+  EXPECT_EQ(gm().countOfEachTargetCountPreValue[static_cast<size_t>(CollectBlockType::NumberChocolate)], 3);
+  bool twoAwake = false;
+  for (game::Slot* s : board().AllSlots())
+    if (auto* c = s->GetChip(); c && c->chipType == game::ChipType::NumberChocolate && c->id == 2) twoAwake = true;
+  EXPECT_TRUE(twoAwake) << "the piece numbered 2 came out of its block";
+  // The piece of a number still wrapped is never revealed.
+  Hit(0, 0);
+  ExpectSettledAndQuiet();
+  EXPECT_EQ(Kind(8, 1), IBlockType::NumberChocolate_4);
+}
+
+TEST_F(BlockerPlayTest, ABrokenClothButtonTakesItsLineAndTheFarButtonThatHasNoOtherStrand) {
+  // Row 1: a level-1 button, two strand cells, a level-2 button.
+  Play({{{0, 1}, "R:YARN.1"}, {{1, 1}, "R:YARN"}, {{2, 1}, "R:YARN"}, {{3, 1}, "R:YARN.2"}}, "N6:10");
+  auto* near = dynamic_cast<game::Yarn*>(Block(0, 1));
+  auto* far = dynamic_cast<game::Yarn*>(Block(3, 1));
+  ASSERT_NE(near, nullptr);
+  ASSERT_NE(far, nullptr);
+  ASSERT_NE(dynamic_cast<game::Yarn*>(Block(1, 1)), nullptr);
+  EXPECT_EQ(far->clothButtonLevel, 2);
+  // A strand cell takes no hit at all; the far button loses one level, and its line stays.
+  Hit(1, 1);
+  Hit(3, 1);
+  Wait(1.5);
+  EXPECT_NE(Block(1, 1), nullptr);
+  EXPECT_EQ(far->clothButtonLevel, 1);
+  // The near button's last level: the strands go cell by cell and the far button, left without a
+  // strand, goes whole although it had a level left.
+  Hit(0, 1);
+  Wait(5);
+  ExpectSettledAndQuiet();
+  for (int x = 0; x <= 3; ++x) EXPECT_EQ(Kind(x, 1), IBlockType::None) << "cell " << x;
+}
+
+TEST_F(BlockerPlayTest, ARibbonChainIsCutOnlyWhenItsLastKnotIsGone) {
+  Play({{{0, 1}, "R:RBN01.1"}, {{1, 1}, "R:RBN01"}, {{2, 1}, "R:RBN01"}, {{2, 0}, "R:RBN01.1"}}, "N6:10");
+  auto* first = dynamic_cast<game::Ribbon*>(Block(0, 1));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->curRibbonName, "SL");
+  EXPECT_EQ(dynamic_cast<game::Ribbon*>(Block(2, 1))->curRibbonName, "BL");
+  EXPECT_EQ(Count(IBlockType::Ribbon), 4);
+  // A plain link takes no near hit; one knot gone leaves the chain.
+  Hit(1, 2, true);
+  Hit(0, 1);
+  Wait(2);
+  EXPECT_EQ(first->knotLevel, 0);
+  EXPECT_EQ(Count(IBlockType::Ribbon), 4);
+  Hit(2, 0);
+  Wait(6);
+  ExpectSettledAndQuiet();
+  EXPECT_EQ(Count(IBlockType::Ribbon), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using game::CollectBlockType;
+using game::IBlockType;
+
+class BlockerTurnTest : public BlockerPlayTest {
+ protected:
+  // The slots that hold a blocker of this kind.
+  std::vector<game::Slot*> SlotsOf(IBlockType kind) {
+    std::vector<game::Slot*> out;
+    for (game::Slot* s : board().AllSlots())
+      if (s->GetBlock() && s->GetBlock()->blockType == kind) out.push_back(s);
+    return out;
+  }
+};
+
+TEST_F(BlockerTurnTest, ACrowWalksOneCellPerMoveTradingPlacesWithACandyUnlessItIsBoxedIn) {
+  // A free crow at (6, 1); one in the corner boxed in by crackers.
+  Play({{{6, 1}, "O4"}, {{0, 0}, "O4"}, {{1, 0}, "O2.3"}, {{0, 1}, "O2.3"}}, "O4:2");
+  MatchThreeBlue();
+  const auto crows = SlotsOf(IBlockType::Crow);
+  ASSERT_EQ(crows.size(), 2u);
+  EXPECT_EQ(board().listCrowBlock.size(), 2u);
+  EXPECT_NE(slot(0, 0)->GetBlock(), nullptr) << "the boxed crow stays";
+  game::Slot* walked = crows[0] == slot(0, 0) ? crows[1] : crows[0];
+  EXPECT_EQ(std::abs(walked->x - 6) + std::abs(walked->y - 1), 1) << "one step from (6, 1)";
+  EXPECT_NE(chip(6, 1), nullptr) << "the candy it traded with took its old cell";
+  EXPECT_FALSE(walked->gravity);
+  EXPECT_TRUE(slot(6, 1)->gravity);
+  // A crush on its cell removes it and counts its goal; a second crush in that event does nothing.
+  ++gm().eventCount;
+  for (int i = 0; i < 2; ++i)
+    board().SlotCrush(walked->x, walked->y, false, game::ScoreType::Match3, true, 0, -1, game::Side::Null, false, -1);
+  Wait(3);
+  ExpectSettledAndQuiet();
+  EXPECT_EQ(SlotsOf(IBlockType::Crow).size(), 1u);
+  EXPECT_EQ(board().listCrowBlock.size(), 1u);
+  EXPECT_EQ(Goal(CollectBlockType::Crow), 1);
+}
+
+TEST_F(BlockerTurnTest, APastryBagShootsAJailOntoACandyOnItsTurn) {
+  // Shoots every counted turn (interval 0); the level's first pass shoots nothing.
+  Play({{{7, 0}, "O6.0.1"}}, "N6:30", 10);
+  EXPECT_TRUE(SlotsOf(IBlockType::ChocolateJail).empty());
+  MatchThreeBlue();
+  const auto afterFirst = SlotsOf(IBlockType::ChocolateJail);
+  ASSERT_EQ(afterFirst.size(), 1u) << "one jail shot in the first move's pass";
+  EXPECT_NE(afterFirst[0]->GetChip(), nullptr) << "the jail sits over a candy";
+  EXPECT_EQ(board().boardData->blocks[7][0], IBlockType::PastryBag) << "the bag keeps its code in the grid";
+}
+
+TEST_F(BlockerTurnTest, AStunnedPastryBagSkipsOneShotAndShootsAgainTheTurnAfter) {
+  Play({{{7, 0}, "O6.0.1"}}, "N6:30", 10);
+  Hit(7, 0);
+  Hit(7, 0);
+  MatchThreeBlue();
+  EXPECT_TRUE(SlotsOf(IBlockType::ChocolateJail).empty()) << "two hits, one stun, one turn lost";
+  EXPECT_EQ(board().boardData->blocks[7][0], IBlockType::PastryBag);
+  SwipeToward(6, 7, game::Side::Bottom);
+  ExpectSettledAndQuiet();
+  EXPECT_EQ(SlotsOf(IBlockType::ChocolateJail).size(), 1u);
+}
+
+TEST_F(BlockerTurnTest, ASlimeParentBreedsBesideItselfEachQuietTurnAndAPoppedChildStopsOneBreeding) {
+  // The level's first pass breeds one child beside the parent in the corner; the move's pass another,
+  // beside the slime area.
+  Play({{{8, 0}, "O9"}}, "N6:30", 10);
+  auto children = SlotsOf(IBlockType::GreenSlimeChild);
+  ASSERT_EQ(children.size(), 1u);
+  game::Slot* child = children[0];
+  EXPECT_EQ(std::abs(child->x - 8) + std::abs(child->y - 0), 1);
+  EXPECT_NE(child->GetChip(), nullptr) << "the candy stays under the slime";
+  MatchThreeBlue();
+  ASSERT_EQ(SlotsOf(IBlockType::GreenSlimeChild).size(), 2u);
+  // Popping a child keeps the parent from breeding in the next move's pass.
+  Hit(child->x, child->y);
+  ExpectSettledAndQuiet();
+  EXPECT_EQ(SlotsOf(IBlockType::GreenSlimeChild).size(), 1u);
+  SwipeToward(6, 7, game::Side::Bottom);
+  ExpectSettledAndQuiet();
+  EXPECT_EQ(SlotsOf(IBlockType::GreenSlimeChild).size(), 1u);
+}
+
+TEST_F(BlockerTurnTest, AFilledCandyFactoryTurnsThreeCandiesItsColourInTheNextPass) {
+  // A blue jar (colour 4, which the refill never drops).
+  Play({{{6, 1}, "O3.5"}}, "N6:30", 10);
+  auto blue = [&] {
+    int n = 0;
+    for (game::Slot* s : board().AllSlots())
+      if (s->GetChip() && s->GetChip()->id == level_test::kBlue) ++n;
+    return n;
+  };
+  const int before = blue();
+  // Two hits in one event fill it once; three events fill it.
+  ++gm().eventCount;
+  board().SlotCrush(6, 1, false, game::ScoreType::Match3, true, 0, -1, game::Side::Null, false, -1);
+  board().SlotCrush(6, 1, false, game::ScoreType::Match3, true, 0, -1, game::Side::Null, false, -1);
+  Hit(6, 1);
+  Hit(6, 1);
+  MatchThreeBlue();
+  Wait(3);
+  ExpectSettledAndQuiet();
+  EXPECT_EQ(blue(), before - 3 + 3) << "three matched, three made by the jam";
+  EXPECT_NE(slot(6, 1)->GetBlock(), nullptr) << "the factory stays";
 }
 
 }  // namespace
