@@ -159,7 +159,9 @@ LotteryHandlers::Json LotteryHandlers::preCatch(const CashRequest& r) {
     auto p = id > 0 ? ActivityPeriods::find(db, LotteryBook::kActivity, id) : std::nullopt;
     if (!p) return;
     reply["recordList"] = Json::array();
-    for (auto& [k, v] : drawnFields(db, *p).items()) reply[k] = v;
+    // Held in a local: a temporary's items() would outlive the temporary in the loop.
+    const Json drawn = drawnFields(db, *p);
+    for (auto& [k, v] : drawn.items()) reply[k] = v;
     reply["preNumberList"] = runsOf(db, p->id, r.session->playerId);
   });
   return reply;

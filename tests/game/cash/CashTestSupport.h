@@ -113,7 +113,8 @@ class ServerUnderTest {
   }
   bool start() {
     stop();
-    server_ = std::make_unique<cash::CashServer>(cash::ServerConfig::parse(config, dir_.path()));
+    server_ = clock ? std::make_unique<cash::CashServer>(cash::ServerConfig::parse(config, dir_.path()), clock)
+                    : std::make_unique<cash::CashServer>(cash::ServerConfig::parse(config, dir_.path()));
     return server_->start() == port_;
   }
   void stop() { server_.reset(); }
@@ -128,6 +129,8 @@ class ServerUnderTest {
   }
 
   OrderedJson config;
+  // The server's clock; the system's when not set.
+  std::shared_ptr<const cash::Clock> clock;
 
  private:
   testing_support::TempDir dir_;
