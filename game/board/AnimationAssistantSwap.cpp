@@ -116,20 +116,9 @@ engine::Routine AnimationAssistant::SwapTwoItemRoutine(engine::Ref<Chip> a, engi
   a->movementID = b->movementID = gm->GetMovementID();
 
   if (mix) {
-    const bool aRainbow = a->chipType == ChipType::RainbowBomb, bRainbow = b->chipType == ChipType::RainbowBomb;
-    const bool candy = a->chipType == ChipType::CandyChip || b->chipType == ChipType::CandyChip;
-    int first = a->id, second = b->id;
-    if (aRainbow && !bRainbow)
-      first = b->id, second = a->id;
-    else if (!bRainbow && candy)
-      first = std::max(a->id, b->id), second = std::min(a->id, b->id);
     swaping_ = false;
-    const ChipType kindA = a->chipType, kindB = b->chipType;
-    engine::Ref<SlotForChip> holderA = a->parentSlot, holderB = b->parentSlot;
-    a->HideChip(true);
-    b->HideChip(true);
     animating.Lower();
-    BombMixEffect::Mix(kindA, kindB, holderB.get(), holderA.get(), first, second, swapDirection);
+    BombMixEffect::MixSwapped(*a, *b, swapDirection);
     if (GameMain* g = GameMain::main.get()) g->TurnEnd(true);
     co_return;
   }

@@ -27,7 +27,7 @@
 #include "game/board/SlotGravity.h"
 #include "game/board/Wall.h"
 #include "game/board/blockers/BlockerComponents.h"
-#include "game/board/combos/RainbowChipMixEffect.h"
+#include "game/board/combos/ComboComponents.h"
 #include "game/level/ScoreEffect.h"
 
 namespace game {
@@ -77,7 +77,7 @@ void registerBoardComponents() {
   ComponentRegistry::type<ColorVBomb>("ColorVBomb").base<Chip>();
   ComponentRegistry::type<RainbowBomb>("RainbowBomb").base<Chip>();
   ComponentRegistry::type<CandyChip>("CandyChip").base<Chip>();
-  ComponentRegistry::type<RainbowChipMixEffect>("RainbowChipMixEffect").base<Chip>();
+  registerComboComponents();
   ComponentRegistry::type<ControlAssistant>("ControlAssistant")
       .field<engine::Camera*>("controlCamera", [](ControlAssistant& c, engine::Camera* cam) { c.controlCamera = cam; });
   ComponentRegistry::type<AnimationAssistant>("AnimationAssistant")

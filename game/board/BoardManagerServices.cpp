@@ -275,8 +275,12 @@ engine::Routine BoardManager::DelaySlotCrushRoutine(float delay, int x, int y, b
   // A crush still to come keeps the board from reading quiet, also where it will find an empty cell.
   BusyHold pending;
   pending.Raise(&GameMain::matching);
+  const GameMain* gm = GameMain::main.get();
+  const uint64_t epoch = gm ? gm->ResetEpoch() : 0;
   co_await engine::seconds(delay);
   pending.Lower();
+  // A board built again meanwhile (a retry) is not hit by a crush meant for the one before it.
+  if (gm && (GameMain::main.get() != gm || gm->ResetEpoch() != epoch)) co_return;
   SlotCrush(x, y, radius, scoreType, includeCrushChip, addScoreBlockCount, fromCrushId, crushDir, doPaintJelly, subId);
 }
 

@@ -358,7 +358,7 @@ void Chip::CrushRainbowBomb(int fromCrushId) {
   slot->SetChip(effect);
   effect->canMove = false;
   effect->transform().setPosition(at);
-  effect->targetId = fromCrushId;
+  effect->id = effect->targetId = fromCrushId;
   effect->StartMixEffect();
 }
 

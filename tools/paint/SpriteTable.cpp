@@ -19,6 +19,7 @@ SpriteTable SpriteTable::standard() {
   addEffectSprites(t);
   addLobbySprites(t);
   addBlockerSprites(t);
+  addComboSprites(t);
   return t;
 }
 

@@ -1,7 +1,6 @@
 #include "game/board/combos/RainbowChipMixEffect.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/anim/Tweens.h"
@@ -10,29 +9,19 @@
 #include "game/board/BoardPools.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotForChip.h"
-#include "game/board/SpawnStringBlock.h"
 #include "game/board/SpawnStringEffect.h"
+#include "game/board/combos/ComboBeam.h"
+#include "game/board/combos/DropLockHold.h"
 #include "game/foundation/SoundSFX.h"
 #include "game/foundation/Utils.h"
-#include "game/level/BusyHold.h"
-#include "game/level/GameMain.h"
 
 namespace game {
 
 namespace {
 
+constexpr float kBeforeTargets = 0.1f;
 constexpr float kThrowInterval = 0.1f;
 constexpr float kHoldAfterLastThrow = 1.0f;
-
-// The sweep holds every drop of the board while it runs, however it ends.
-struct DropLock {
-  DropLock() {
-    if (GameMain* gm = GameMain::main.get()) gm->isLockDrop = true;
-  }
-  ~DropLock() {
-    if (GameMain* gm = GameMain::main.get()) gm->isLockDrop = false;
-  }
-};
 
 // Every transform of the sparkle, its own included, grows and shrinks together.
 void ScaleAll(engine::GameObject& root, engine::Vec3 to, float duration, float delay, engine::Ease ease) {
@@ -53,40 +42,15 @@ float RainbowChipMixEffect::ThrowPeakScale(float cells) { return 0.6f + 1.2f * s
 
 void RainbowChipMixEffect::StartMixEffect() { startRoutine(MixEffect()); }
 
-void RainbowChipMixEffect::GiveBackRainbowUse() {
-  BoardPools::Despawn(BoardPools::kBlocks, rainbowUse_.get());
-  rainbowUse_.reset();
+std::vector<engine::Ref<SlotForChip>> RainbowChipMixEffect::CollectTargets(int& colour) const {
+  // Specials of the colour are targets like plain candies; an effect made by a swap carries the
+  // colour itself, so its own cell is one of them.
+  const std::vector<Chip*> candidates = Candidates([](const Chip&) { return true; });
+  colour = targetId == -1 ? MostCommonColour(candidates) : targetId;
+  return HoldersOf(candidates, colour);
 }
 
-void RainbowChipMixEffect::onDespawned(engine::ObjectPool& pool) {
-  GiveBackRainbowUse();
-  BombMixEffect::onDespawned(pool);
-}
-
-std::vector<engine::Ref<SlotForChip>> RainbowChipMixEffect::CollectTargets() {
-  std::vector<engine::Ref<SlotForChip>> targets;
-  BoardManager* bm = BoardManager::main.get();
-  if (!bm || !bm->slotGroup) return targets;
-  std::vector<Chip*> candidates;
-  for (Chip* c : bm->slotGroup->getComponentsInChildren<Chip>()) {
-    SlotForChip* holder = c->parentSlot.get();
-    if (c->destroing || !holder) continue;
-    if (Slot* s = holder->slot.get(); s && !s->canBeCrush) continue;
-    candidates.push_back(c);
-  }
-  int colour = targetId;
-  if (colour == -1) {
-    std::array<int, 6> counts{};
-    for (Chip* c : candidates)
-      if (c->id >= 0 && c->id < 6) ++counts[static_cast<size_t>(c->id)];
-    colour = static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
-  }
-  for (Chip* c : candidates)
-    if (c->id == colour) targets.emplace_back(c->parentSlot.get());
-  return targets;
-}
-
-void RainbowChipMixEffect::ThrowAt(SlotForChip& target, int sx, int sy, bool paintJelly) {
+void RainbowChipMixEffect::ThrowAt(SlotForChip& target, int sx, int sy, bool paintJelly, int colour) {
   Chip* chip = target.GetChip();
   Slot* cell = target.slot.get();
   BoardManager* bm = BoardManager::main.get();
@@ -102,6 +66,8 @@ void RainbowChipMixEffect::ThrowAt(SlotForChip& target, int sx, int sy, bool pai
     ScaleAll(*fx, {peak, peak, peak}, t / 2, 0, engine::Ease::InCubic);
     ScaleAll(*fx, {0.6f, 0.6f, 0.6f}, t / 2, t / 2, engine::Ease::Linear);
     BoardPools::Despawn(BoardPools::kGameEffect, fx, t);
+    ComboBeam::Shoot(transform().position(), &fx->transform(), chip->transform().position(),
+                     ComboBeam::CandyColour(colour), t + 0.2f);
   }
   bm->DelaySlotCrush(t, cell->x, cell->y, true, ScoreType::ChipCrushByItemBlock, true, 0, targetId, Side::Null,
                      paintJelly, -1);
@@ -110,45 +76,31 @@ void RainbowChipMixEffect::ThrowAt(SlotForChip& target, int sx, int sy, bool pai
 
 engine::Routine RainbowChipMixEffect::MixEffect() {
   while (!parentSlot) co_await engine::nextFrame();
-  Slot* own = parentSlot->slot.get();
-  const int sx = own ? own->x : 0, sy = own ? own->y : 0;
-  const bool paintJelly = own && own->IsPaintedJelly;
-  transform().setPosition(parentSlot->transform().position());
+  const Cell cell = Settle();
   // The sweep keeps the board from deciding anything (next turn, hint, result) until it is over.
-  BusyHold sweeping;
-  sweeping.Raise(&GameMain::matching);
-  GiveBackRainbowUse();
-  rainbowUse_ = SpawnStringBlock::GetSpawnBlockObject(SpawnStringBlockType::RainbowBombUse);
-  if (engine::GameObject* use = rainbowUse_.get()) {
-    use->transform().setPosition(transform().position());
-    use->transform().setLocalScale(Chip::baseScale);
-  }
-  if (GameMain* gm = GameMain::main.get()) gm->EventCounter();
-  DropLock dropLock;
-  co_await engine::seconds(0.1);
-  std::vector<engine::Ref<SlotForChip>> targets = CollectTargets();
-  if (GameMain* gm = GameMain::main.get()) gm->EventCounter();
+  IsMatching(true);
+  ShowRainbowUse();
+  CountEvent();
+  DropLockHold dropLock;
+  dropLock.Raise();
+  co_await engine::seconds(kBeforeTargets);
+  int colour = 0;
+  std::vector<engine::Ref<SlotForChip>> targets = CollectTargets(colour);
+  CountEvent();
   Utils::Shuffle(&targets);
-  struct StopOnExit {
-    engine::SoundHandle sound;
-    ~StopOnExit() { sound.stop(); }
-  } loop{SoundSFX::Play(SFXIndex::RainbowBombLoop, true)};
-  SoundSFX::Play(SFXIndex::RainbowBombStart);
+  StartLoopSound();
   for (const auto& target : targets) {
-    if (target) ThrowAt(*target, sx, sy, paintJelly);
+    if (target) ThrowAt(*target, cell.x, cell.y, cell.jelly, colour);
     co_await engine::seconds(kThrowInterval);
   }
   co_await engine::seconds(kHoldAfterLastThrow);
-  loop.sound.stop();
+  StopLoopSound();
   SoundSFX::Play(SFXIndex::RainbowBombEnd);
-  if (GameMain* gm = GameMain::main.get()) gm->isLockDrop = false;
+  dropLock.Lower();
   if (!isCandyMix) ParentRemove();
-  if (BoardManager* bm = BoardManager::main.get())
-    bm->SlotCrush(sx, sy, false, ScoreType::Match3, false, 0, -1, Side::Null, false, -1);
+  FinalCrush(cell.x, cell.y, ScoreType::Match3);
   GiveBackRainbowUse();
-  destroingLock = false;
-  sweeping.Lower();
-  startRoutine(DestroyChipFunction());
+  Finish();
 }
 
 }  // namespace game

@@ -1,11 +1,12 @@
 // Every shipped level's first board (and the fixture shapes the shipped ones lack) shaken by seeded
 // waves, each a move: crushes of single cells, whole rows, 3x3 areas and delayed column sweeps, a
-// special left on a cell, specials set off, a rebuild of the board; some land while the previous wave
-// still falls.
+// special left on a cell, specials set off, two specials combined as a swap combines them, a rebuild
+// of the board; some land while the previous wave still falls.
 // Checked every frame: no busy counter below zero; after each settled wave: every counter back to
 // 0, the move ended, every reachable cell filled with a chip resting exactly on its slot, no chip
 // in two holders or loose; at the end, nothing left out of the pools. The same seed, the same board.
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "game/board/SimpleChip.h"
 #include "game/board/SlotForChip.h"
 #include "game/board/SlotTeleport.h"
+#include "game/board/combos/BombMixEffect.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ std::filesystem::path ShippedTables() { return std::filesystem::path(SWEETMATCH_
 // Waves per board and seed: enough to crush every kind of cell on the way, few enough to run fast.
 constexpr int kWaves = 12;
 
-enum class Wave { Cells, Row, Area, DelayedColumn, Powerups, Specials, Rebuild, Count };
+enum class Wave { Cells, Row, Area, DelayedColumn, Powerups, Specials, Combination, Rebuild, Count };
 
 class BoardStressTest : public BoardTest {
  protected:
@@ -74,7 +76,7 @@ class BoardStressTest : public BoardTest {
   }
 
   // Every active chip sits in exactly one holder that points back at it; while the board still
-  // moves, a chip in its crush animation may already have left its holder.
+  // moves, a chip in its crush animation or a combination effect at work may be out of a holder.
   void ExpectEveryChipHeldOnce(bool quiet = true) {
     std::set<game::Chip*> held;
     for (game::Slot* s : board().AllSlots()) {
@@ -85,7 +87,7 @@ class BoardStressTest : public BoardTest {
       EXPECT_EQ(c->parentSlot.get(), s->slotForChip.get()) << "a chip's back link is wrong at " << s->x << "," << s->y;
     }
     for (game::Chip* c : world().findObjectsOfType<game::Chip>())
-      EXPECT_TRUE(held.count(c) || (!quiet && c->destroing))
+      EXPECT_TRUE(held.count(c) || (!quiet && (c->destroing || dynamic_cast<game::BombMixEffect*>(c))))
           << "a loose chip on the board: " << c->gameObject()->name() << (c->destroing ? " (destroying)" : "");
   }
 
@@ -157,6 +159,9 @@ class BoardStressTest : public BoardTest {
                             std::uniform_int_distribution<int>(0, 3)(rng), game::Side::Null, true, -1);
         }
         break;
+      case Wave::Combination:
+        Combine(*at, rng);
+        break;
       case Wave::Rebuild:
         // A level retry builds the board again, whatever is still falling or bursting on it.
         Crush(at->x, at->y);
@@ -167,6 +172,37 @@ class BoardStressTest : public BoardTest {
       case Wave::Count:
         break;
     }
+  }
+
+  // Two specials of a pair of the combination table made on a cell and its right or upper neighbour
+  // and handed to their combination as the swap hands them over.
+  void Combine(game::Slot& at, std::mt19937& rng) {
+    using game::ChipType;
+    static constexpr std::pair<ChipType, ChipType> kPairs[] = {
+        {ChipType::SimpleBomb, ChipType::SimpleBomb},  {ChipType::HBomb, ChipType::VBomb},
+        {ChipType::HBomb, ChipType::HBomb},            {ChipType::VBomb, ChipType::VBomb},
+        {ChipType::HBomb, ChipType::SimpleBomb},       {ChipType::SimpleBomb, ChipType::VBomb},
+        {ChipType::RainbowBomb, ChipType::SimpleChip}, {ChipType::SimpleChip, ChipType::RainbowBomb},
+        {ChipType::RainbowBomb, ChipType::RainbowBomb}, {ChipType::RainbowBomb, ChipType::SimpleBomb},
+        {ChipType::HBomb, ChipType::RainbowBomb},      {ChipType::RainbowBomb, ChipType::VBomb}};
+    const auto [kindA, kindB] = kPairs[std::uniform_int_distribution<size_t>(0, std::size(kPairs) - 1)(rng)];
+    const game::Side side = std::uniform_int_distribution<int>(0, 1)(rng) ? game::Side::Right : game::Side::Top;
+    game::Slot* next = board().GetNearSlot(at.x, at.y, side);
+    if (!next || at.GetBlock() || next->GetBlock()) return;
+    auto make = [this](game::Slot& s, ChipType kind) -> game::Chip* {
+      static const std::map<ChipType, game::Powerup> kPowerups = {{ChipType::SimpleBomb, game::Powerup::SimpleBomb},
+                                                                  {ChipType::HBomb, game::Powerup::ColorHBomb},
+                                                                  {ChipType::VBomb, game::Powerup::ColorVBomb},
+                                                                  {ChipType::RainbowBomb, game::Powerup::RainbowBomb}};
+      if (kind != ChipType::SimpleChip) board().AddPowerup(s.x, s.y, kPowerups.at(kind), -1);
+      game::Chip* c = s.GetChip();
+      return c && c->chipType == kind && !c->destroing ? c : nullptr;
+    };
+    game::Chip* a = make(at, kindA);
+    game::Chip* b = make(*next, kindB);
+    if (!a || !b) return;
+    game::BombMixEffect::Initialize();
+    game::BombMixEffect::MixSwapped(*a, *b, side);
   }
 
   // The waves of one run; after each, either the board comes to rest and is checked, or the next

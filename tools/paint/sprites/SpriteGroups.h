@@ -18,5 +18,7 @@ void addEffectSprites(SpriteTable& t);
 void addLobbySprites(SpriteTable& t);
 // Blockers draw candies on their labels and goal icons of themselves.
 void addBlockerSprites(SpriteTable& t);
+// The combinations of two specials (drawn from the candy colours).
+void addComboSprites(SpriteTable& t);
 
 }  // namespace paint

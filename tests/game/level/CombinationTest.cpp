@@ -1,0 +1,250 @@
+// Two specials swapped together (and a rainbow bomb with a plain candy) through the real input, board
+// and level controller: the area each pair of the combination table clears, its score, and a board
+// handed back with every busy counter at 0, no cell left closed and every effect back in its pool.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Random.h"
+#include "engine/pool/ObjectPool.h"
+#include "game/board/combos/BombMixEffect.h"
+#include "game/board/combos/DropLockHold.h"
+#include "game/board/combos/RainbowRainbowMixEffect.h"
+#include "game/level/LevelPlayTestSupport.h"
+#include "game/level/ScoreManager.h"
+
+namespace {
+
+using game::ChipType;
+using game::Side;
+using level_test::LevelPlayTest;
+using Cell = std::pair<int, int>;
+using Cells = std::set<Cell>;
+
+// What a crush by an item scores per piece.
+const int kUnit = game::ScoreManager::GetScoreUnit(game::ScoreType::ChipCrushByItemBlock);
+
+// The pattern board without generators and with every cell's gravity locked straight down, so an
+// area cleared from the top row stays empty: nothing stands above it and nothing slides in. The
+// cells given replace the pattern's; a purple move in the bottom right corner keeps the board from
+// being dead.
+std::string StillBoard(testing_support::BoardCells cells) {
+  cells.emplace(Cell{6, 0}, "N6");
+  cells.emplace(Cell{7, 0}, "N6");
+  cells.emplace(Cell{8, 1}, "N6");
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 9; ++y) cells.emplace(Cell{x, y}, "N" + std::to_string((x + 2 * y) % 4 + 1));
+  for (auto& [cell, token] : cells) token += ":DDL";
+  return testing_support::BoardText(cells);
+}
+
+Cells Rect(int x0, int y0, int x1, int y1) {
+  Cells out;
+  for (int x = x0; x <= x1; ++x)
+    for (int y = y0; y <= y1; ++y) out.insert({x, y});
+  return out;
+}
+
+Cells Union(Cells a, const Cells& b) {
+  a.insert(b.begin(), b.end());
+  return a;
+}
+
+class CombinationTest : public LevelPlayTest {
+ protected:
+  void Play(const testing_support::BoardCells& cells) {
+    InstallLevel(80, StillBoard(cells), "", 20);
+    StartLevel(80);
+    ASSERT_TRUE(RunUntilTakesInput());
+    ASSERT_EQ(gm().score, 0);
+  }
+  Cells EmptyCells() {
+    Cells out;
+    for (game::Slot* s : board().AllSlots())
+      if (!s->GetChip()) out.insert({s->x, s->y});
+    return out;
+  }
+  // The board after the effects: input taken, nothing busy, no cell closed, no drop lock held, and
+  // once the last timed visual has gone, the pools hold out the board's chips and nothing else.
+  void ExpectHandedBack() {
+    ASSERT_TRUE(RunUntilTakesInput());
+    ExpectCountersZero();
+    EXPECT_TRUE(gm().isTurnResultEnd);
+    EXPECT_FALSE(gm().isLockDrop);
+    EXPECT_EQ(game::DropLockHold::Holders(), 0);
+    for (game::Slot* s : board().AllSlots())
+      EXPECT_FALSE(s->isPausingGravity) << "cell " << s->x << "," << s->y << " is still closed";
+    Wait(2.5);
+    std::set<engine::GameObject*> onBoard;
+    for (game::Slot* s : board().AllSlots())
+      if (game::Chip* c = s->GetChip()) onBoard.insert(c->gameObject());
+    for (engine::GameObject* go : game::BoardPools::Get(game::BoardPools::kBlocks)->spawned())
+      EXPECT_TRUE(onBoard.count(go)) << "a piece out of its pool and not on the board: " << go->name();
+    for (engine::GameObject* go : game::BoardPools::Get(game::BoardPools::kGameEffect)->spawned())
+      ADD_FAILURE() << "an effect still out of its pool: " << go->name();
+  }
+  static bool EffectOut() {
+    for (engine::GameObject* go : game::BoardPools::Get(game::BoardPools::kBlocks)->spawned())
+      if (go->getComponent<game::BombMixEffect>()) return true;
+    return false;
+  }
+};
+
+TEST_F(CombinationTest, EachPairClearsItsAreaAndScoresItsPieces) {
+  // The pairs stand in the top row, so nothing is left above what they clear and nothing falls.
+  // The swiped piece leaves its cell empty and is not scored; the effect sits on the other cell.
+  struct Case {
+    const char* pair;
+    std::string swiped, onto;  // at (3, 8) and (4, 8)
+    Side side;                 // the swipe: from (3, 8) to the right, or from (4, 8) to the left
+    Cells cleared;
+    int pieces;  // scored by the effect and the specials it sets off
+  };
+  const Cell left{3, 8}, right{4, 8};
+  const Cells row8 = Rect(0, 8, 8, 8);
+  const Case cases[] = {
+      // The 5x5 square around (4, 8) on the board: 15 cells, less the swiped piece's.
+      {"bomb + bomb", "N5B", "N5B", Side::Right, Rect(2, 6, 6, 8), 14},
+      // Row 8 and column 4; the centre is crushed only without its chip.
+      {"line + line", "N5H", "N5V", Side::Right, Union(row8, Rect(4, 0, 4, 8)), 15},
+      {"line + line, both horizontal", "N5H", "N5H", Side::Right, Union(row8, Rect(4, 0, 4, 8)), 15},
+      {"line + line, both vertical", "N5V", "N5V", Side::Right, Union(row8, Rect(4, 0, 4, 8)), 15},
+      // Rows 7 and 8 (row 9 is off the board), without the effect's own cell (3, 8).
+      {"horizontal line + bomb", "N5B", "N5H", Side::Left, Rect(0, 7, 8, 8), 16},
+      // Columns 2 to 4 from top to bottom.
+      {"vertical line + bomb", "N5B", "N5V", Side::Left, Rect(2, 0, 4, 8), 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pair);
+    Play({{left, c.swiped}, {right, c.onto}});
+    if (c.side == Side::Right)
+      SwipeToward(3, 8, Side::Right);
+    else
+      SwipeToward(4, 8, Side::Left);
+    ExpectHandedBack();
+    EXPECT_EQ(gm().moveCount, 19) << "the combination used one move";
+    EXPECT_EQ(EmptyCells(), c.cleared);
+    EXPECT_EQ(gm().score, c.pieces * kUnit);
+  }
+}
+
+TEST_F(CombinationTest, RainbowPairsSweepTheColourOfTheirPartner) {
+  // Blue (index 4) is not in the pattern: only the cells given hold it.
+  struct Case {
+    const char* pair;
+    std::string partner;
+    Cells cleared;
+    int pieces;
+  };
+  const Case cases[] = {
+      // The two blue candies and the effect itself, which carries the blue of the candy it took.
+      {"rainbow + plain", "N5", {{0, 8}, {3, 8}, {4, 8}, {8, 8}}, 3},
+      // Both blue candies become bombs in the corners and go off: five cells each on the board.
+      {"rainbow + bomb",
+       "N5B",
+       Union(Union(Cells{{0, 8}, {1, 8}, {2, 8}, {0, 7}, {0, 6}, {1, 7}}, Cells{{8, 8}, {7, 8}, {6, 8}, {8, 7}, {8, 6}, {7, 7}}),
+             Cells{{3, 8}, {4, 8}}),
+       10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pair);
+    Play({{{3, 8}, "N0W"}, {{4, 8}, c.partner}, {{0, 8}, "N5"}, {{8, 8}, "N5"}});
+    SwipeToward(3, 8, Side::Right);
+    ExpectHandedBack();
+    EXPECT_EQ(EmptyCells(), c.cleared);
+    EXPECT_EQ(gm().score, c.pieces * kUnit);
+  }
+}
+
+TEST_F(CombinationTest, RainbowAndLineBombTurnsTheColourIntoLineBombsThatGoOff) {
+  // One blue candy in the top left corner becomes a horizontal or a vertical line bomb at random;
+  // either way it sweeps its whole line.
+  for (const char* partner : {"N5H", "N5V"}) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE(std::string(partner) + " seed " + std::to_string(seed));
+      Play({{{3, 8}, "N0W"}, {{4, 8}, partner}, {{0, 8}, "N5"}});
+      engine::Random::seed(seed);
+      SwipeToward(3, 8, Side::Right);
+      ChipType made = ChipType::None;
+      for (int i = 0; i < 100 && made == ChipType::None; ++i) {
+        frames(1);
+        if (game::Chip* c = chip(0, 8); c && (c->chipType == ChipType::HBomb || c->chipType == ChipType::VBomb))
+          made = c->chipType;
+      }
+      ASSERT_NE(made, ChipType::None) << "the blue candy never became a line bomb";
+      EXPECT_EQ(chip(0, 8)->id, level_test::kBlue);
+      ExpectHandedBack();
+      if (made == ChipType::HBomb) {
+        // Row 8: six candies; the rainbow's cell was empty already, and the effect has left (4, 8)
+        // 0.2 s after the last special went off, before the sweep comes by at 0.32 s.
+        EXPECT_EQ(EmptyCells(), Rect(0, 8, 8, 8));
+        EXPECT_EQ(gm().score, 6 * kUnit);
+      } else {
+        EXPECT_EQ(EmptyCells(), Union(Rect(0, 0, 0, 8), Cells{{3, 8}, {4, 8}}));
+        EXPECT_EQ(gm().score, 8 * kUnit);
+      }
+    }
+  }
+}
+
+TEST_F(CombinationTest, TwoRainbowBombsWaveOverTheWholeBoard) {
+  InstallLevel(81, level_test::PatternBoard({{{3, 8}, "N0W:G"}, {{4, 8}, "N0W:G"}}), "", 20);
+  StartLevel(81);
+  ASSERT_TRUE(RunUntilTakesInput());
+  SwipeToward(3, 8, Side::Right);
+  for (int i = 0; i < 30 && !EffectOut(); ++i) frames(1);
+  ASSERT_TRUE(EffectOut());
+  // Nothing falls from the merge to the end of the wave, so the score the wave adds stands alone:
+  // every cell but the swiped bomb's, the merged bomb on (4, 8) included.
+  int frames_ = 0;
+  while (EffectOut() && frames_++ < 1000) {
+    EXPECT_TRUE(gm().isLockDrop);
+    frames(1);
+  }
+  ASSERT_FALSE(EffectOut());
+  EXPECT_EQ(gm().score, 80 * kUnit);
+  // The merge takes 2.5 s, the first ring 0.12 s more, and the rings from (4, 8) to the bottom
+  // corners at a distance of 8.9 cells nine steps of 0.1 s.
+  EXPECT_NEAR(frames_ * 0.02, 2.5 + 0.12 + 0.9, 0.05);
+  ExpectHandedBack();
+}
+
+TEST_F(CombinationTest, TheWaveTakesEachCellOnceRingByRing) {
+  struct Case {
+    Cell centre;
+    int lastRing;  // the ring that takes the farthest cell of a 9x9 board
+  };
+  for (const Case& c : {Case{{4, 4}, 6}, Case{{0, 0}, 12}, Case{{8, 4}, 9}}) {
+    SCOPED_TRACE(std::to_string(c.centre.first) + "," + std::to_string(c.centre.second));
+    std::set<Cell> seen;
+    int last = 0;
+    for (int r = 1; r <= game::RainbowRainbowMixEffect::kLastRing; ++r)
+      for (const auto& [x, y] : game::RainbowRainbowMixEffect::Ring(c.centre.first, c.centre.second, r)) {
+        EXPECT_TRUE(seen.insert({x, y}).second) << "cell " << x << "," << y << " in two rings";
+        if (x >= 0 && y >= 0 && x < 9 && y < 9) last = r;
+      }
+    EXPECT_EQ(last, c.lastRing);
+    EXPECT_EQ(game::RainbowRainbowMixEffect::Ring(c.centre.first, c.centre.second, 1).size(), 5u);
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y) EXPECT_TRUE(seen.count({x, y})) << "cell " << x << "," << y << " never reached";
+  }
+}
+
+TEST_F(CombinationTest, AnEffectEndingDuringAnotherLeavesTheOthersCellsClosed) {
+  // The two rainbow bombs merge for 2.5 s with their cell closed. Meanwhile a rainbow bomb elsewhere
+  // is crushed by a colour the board lacks: its sweep finds nothing and ends after 1.1 s.
+  InstallLevel(82, level_test::PatternBoard({{{3, 8}, "N0W:G"}, {{4, 8}, "N0W:G"}, {{1, 2}, "N0W"}}), "", 20);
+  StartLevel(82);
+  ASSERT_TRUE(RunUntilTakesInput());
+  SwipeToward(3, 8, Side::Right);
+  frames(5);
+  board().SlotCrush(1, 2, false, game::ScoreType::Match3, true, 0, level_test::kBlue, Side::Null, false, -1);
+  Wait(1.5);
+  EXPECT_TRUE(EffectOut()) << "the merge still runs";
+  EXPECT_EQ(chip(1, 2), nullptr) << "the crushed bomb's sweep has ended and left its cell";
+  EXPECT_TRUE(slot(4, 8)->isPausingGravity) << "the merge's cell stays closed";
+  EXPECT_TRUE(gm().isLockDrop) << "and nothing falls while it runs";
+  ExpectHandedBack();
+}
+
+}  // namespace
