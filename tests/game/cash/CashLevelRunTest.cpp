@@ -149,7 +149,9 @@ class CashServerRestartTest : public ::testing::Test {
       return game::LevelLauncher::Start(eng, level, "", error);
     };
     std::string error;
-    run_ = game::LevelRun::Start(settings, 1, 3, error);
+    // A level the bot never wins within the six moves played around the restart (level 1 it can,
+    // with two specials combined), and always wins in the end.
+    run_ = game::LevelRun::Start(settings, 12, 3, error);
     EXPECT_TRUE(run_) << error;
     return *run_;
   }
