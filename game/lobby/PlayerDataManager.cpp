@@ -275,11 +275,8 @@ void PlayerDataManager::LoadLastDailyBonusDate() {
 
 void PlayerDataManager::SetDailyBonusReceived() {
   lastRecvDailyBonusDateTime = DateTime::Now();
-  // Saved at once: a restart must not give the day's free turn again.
-  if (auto* s = secure()) {
-    s->setString(KEY_LAST_DAILY_BONUS, WriteDate(lastRecvDailyBonusDateTime));
-    s->save();
-  }
+  // Not flushed here: the spin pays its reward right after, and that save carries the date with it.
+  if (auto* s = secure()) s->setString(KEY_LAST_DAILY_BONUS, WriteDate(lastRecvDailyBonusDateTime));
 }
 
 void PlayerDataManager::LoadLastLoginDateTime() {
@@ -346,6 +343,8 @@ void PlayerDataManager::SavePayInfo() {
   p->setFloat("P_Total", PayTotalDollar);
   p->setLong("P_Date", LastPayUnixTimeStamp);
   p->setInt("P_DoubleShop", EnabledDoubleShopCoin ? 1 : 0);
+  // Saved at once like the coins of the same payout: a kill must not keep one without the other.
+  p->save();
 }
 
 std::string PlayerDataManager::GetJsonSaveDataForBackup() const {

@@ -119,7 +119,8 @@ void PopupDailySpinReward::OnPressSpin() {
     engine::Log::error("the daily spin's rewards all have weight 0; it cannot spin");
     return;
   }
-  if (!IsFreeSpinAvailable()) {
+  freeTurnRunning = IsFreeSpinAvailable();
+  if (!freeTurnRunning) {
     auto* player = PlayerDataManager::Instance();
     if (player->coin < RetryCoinCount) {
       AppEventManager::m_TempBox.coinCategory = AppEventManager::CoinCategory::DailySpin;
@@ -217,12 +218,16 @@ engine::Routine PopupDailySpinReward::SpinResult() {
                                                                   i + 1, static_cast<int>(item.rewardIndex),
                                                                   item.rewardCount);
   auto* player = PlayerDataManager::Instance();
+  // The day's mark first: the reward's own save then writes both in one go, so a kill can neither
+  // pay the free turn twice nor use it up without its reward. A paid turn that ends past midnight
+  // leaves the new day's free turn alone.
+  if (freeTurnRunning) player->SetDailyBonusReceived();
+  freeTurnRunning = false;
   player->RewardServerItem(item.rewardIndex, item.rewardCount, AppEventManager::ItemEarnedBy::Daily_Spin_Bonus, -1,
                            true);
   auto* reward = dynamic_cast<PopupRewardItems*>(
       PopupManager::Instance()->Open(PopupType::PopupRewardItems, true, {}, {}, {}, false, false, false, true));
   if (reward) reward->SetData(item.rewardIndex, item.rewardCount);
-  if (IsFreeSpinAvailable()) player->SetDailyBonusReceived();
   ShowIdleButtons(false);
   enableButton = true;
   DisableBackKey = false;

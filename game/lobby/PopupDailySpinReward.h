@@ -32,6 +32,8 @@ class PopupDailySpinReward : public Popup {
   int numOfRotation = 10;
   bool enableButton = true;
   int selectedRewardItemDataIndex = -1;
+  // The turn running is the day's free one (decided when it was pressed, not when it pays).
+  bool freeTurnRunning = false;
   engine::GameObject* rouletteBody = nullptr;
   engine::GameObject* selectBar = nullptr;
   std::vector<engine::GameObject*> ObjsSpinButton;

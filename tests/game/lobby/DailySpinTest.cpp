@@ -5,6 +5,7 @@
 #include "LobbyGameFixture.h"
 #include "engine/anim/Tweens.h"
 #include "engine/audio/AudioRecorder.h"
+#include "engine/store/EncryptedStore.h"
 #include "game/bridges/AppEventCommonParameters.h"
 #include "game/lobby/LiteDailyBonusTable.h"
 #include "game/lobby/PopupDailySpinReward.h"
@@ -78,6 +79,14 @@ TEST_F(DailySpinTest, TheFreeTurnChargesNothingThenTurnsCostFiveCoins) {
   EXPECT_TRUE(on(spin->ObjsSpinButton[1]));
   EXPECT_TRUE(on(spin->objCloseButton));
   EXPECT_FALSE(PopupDailySpinReward::IsFreeSpinAvailable()) << "used for today";
+  {
+    // What a start after a kill would read: the day's mark and the reward landed together.
+    const auto& file = engine->securePrefs().path();
+    engine::EncryptedStore disk(file, file.parent_path() / "secure.key");
+    EXPECT_EQ(disk.getString("LastDailyBonus"), engine->securePrefs().getString("LastDailyBonus"));
+    EXPECT_EQ(disk.getInt("CCC", -1), player()->coin);
+    EXPECT_EQ(disk.getInt("Booster_0", -1), player()->BoosterCount[0]);
+  }
   EXPECT_EQ(popups()->CurrentPopupType, PopupType::PopupRewardItems) << "the reward popup over the wheel";
   popups()->CurrentPopup->OnEventClose();
 
@@ -115,6 +124,21 @@ TEST_F(DailySpinTest, TheWheelStopsFortyFiveDegreesPerSlotAwayAndPaysThatSlot) {
   auto* reward = dynamic_cast<PopupRewardItems*>(popups()->CurrentPopup.get());
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(reward->recvedRewardItemData.item_index, ServerItemIndex::BoosterHBomb);
+}
+
+TEST_F(DailySpinTest, APaidTurnThatEndsPastMidnightLeavesTheNewDaysFreeTurn) {
+  startLobby();
+  const DateTime lateEvening = DateTime::FromFields(2024, 3, 10, 23, 59, 58);
+  DateTime::SetClockForTests(lateEvening.UnixMilliseconds());
+  player()->lastRecvDailyBonusDateTime = DateTime::FromFields(2024, 3, 10, 8, 0, 0);
+  auto* spin = openSpin();
+  ASSERT_NE(spin, nullptr);
+  player()->SetCoin(5);
+  spin->OnPressSpin();
+  EXPECT_EQ(player()->coin, 0) << "today's free turn was used: this one is paid";
+  DateTime::SetClockForTests(lateEvening.UnixMilliseconds() + 10 * 1000);
+  ASSERT_TRUE(runUntil([&] { return spin->enableButton; }, 500));
+  EXPECT_TRUE(PopupDailySpinReward::IsFreeSpinAvailable()) << "the paid turn did not use up the new day's";
 }
 
 TEST_F(DailySpinTest, AWheelThatCannotEndTakesNoCoins) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "LobbyGameFixture.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/bridges/OrvanAdManager.h"
 #include "game/lobby/PopupBoosterPack.h"
@@ -52,6 +53,11 @@ class ShopAndPacksTest : public lobby_test::LobbyGameFixture {
   bool rowShows(PopupShopCoin* shop, int row, const char* path) {
     engine::GameObject* obj = shop->listItem[static_cast<size_t>(row)]->find(path);
     return obj && obj->activeInHierarchy();
+  }
+  // What the plain store's file holds now, as a start after a kill would read it.
+  int storedOnDisk(const std::string& key) {
+    engine::PreferenceStore disk(engine->prefs().path());
+    return disk.getInt(key, -1);
   }
   // The coin flight and its pause of the input are over.
   void waitForCoinEffect() {
@@ -118,6 +124,8 @@ TEST_F(ShopAndPacksTest, TheFirstPurchaseTurnsTheNextShopIntoTheDoubleShopAndOne
   EXPECT_TRUE(player()->EnabledDoubleShopCoin);
   EXPECT_TRUE(ui->ObjDoubleShopCoinAlarm->activeSelf()) << "the double badge at the counter";
   EXPECT_EQ(engine->prefs().getInt("P_DoubleShop"), 1);
+  EXPECT_EQ(storedOnDisk("P_DoubleShop"), 1) << "saved with the coins, so a kill cannot keep one alone";
+  EXPECT_EQ(storedOnDisk("P_Count"), 1);
   waitForCoinEffect();
   EXPECT_EQ(popups()->CurrentPopupType, PopupType::PopupCoinDoubleShop) << "after the coins, the double shop";
   auto* doubleShop = dynamic_cast<PopupShopCoin*>(popups()->CurrentPopup.get());
