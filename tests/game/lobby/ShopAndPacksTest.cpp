@@ -132,6 +132,7 @@ TEST_F(ShopAndPacksTest, TheFirstPurchaseTurnsTheNextShopIntoTheDoubleShopAndOne
   ASSERT_NE(doubleShop, nullptr);
   frames(2);
   EXPECT_EQ(rowText(doubleShop, 1, "Text_X2_02"), "1100");
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(rowShows(doubleShop, i, "Tween/GroupRateMore")) << "no bonus badge in row " << i;
 
   engine->prefs().setInt("productType_Coin1", 29);
   buyRow(doubleShop, 0);
