@@ -40,7 +40,9 @@ float RainbowChipMixEffect::ThrowTime(float cells) { return 0.6f + 0.7f * std::m
 
 float RainbowChipMixEffect::ThrowPeakScale(float cells) { return 0.6f + 1.2f * std::min(cells / 11.f, 1.f); }
 
-void RainbowChipMixEffect::StartMixEffect() { startRoutine(MixEffect()); }
+void RainbowChipMixEffect::StartMixEffect() { startRoutine(MixEffect(true)); }
+
+void RainbowChipMixEffect::StartMixEffectWithoutRainbowEffect() { startRoutine(MixEffect(false)); }
 
 std::vector<engine::Ref<SlotForChip>> RainbowChipMixEffect::CollectTargets(int& colour) const {
   // Specials of the colour are targets like plain candies; an effect made by a swap carries the
@@ -74,12 +76,12 @@ void RainbowChipMixEffect::ThrowAt(SlotForChip& target, int sx, int sy, bool pai
   SoundSFX::Play(SFXIndex::RainbowBombDamagedBlock, false, t);
 }
 
-engine::Routine RainbowChipMixEffect::MixEffect() {
+engine::Routine RainbowChipMixEffect::MixEffect(bool withRainbowUse) {
   while (!parentSlot) co_await engine::nextFrame();
   const Cell cell = Settle();
   // The sweep keeps the board from deciding anything (next turn, hint, result) until it is over.
   IsMatching(true);
-  ShowRainbowUse();
+  if (withRainbowUse) ShowRainbowUse();
   CountEvent();
   DropLockHold dropLock;
   dropLock.Raise();

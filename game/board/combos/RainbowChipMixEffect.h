@@ -15,9 +15,11 @@ class RainbowChipMixEffect : public RainbowMixBase {
   const char* typeName() const override { return "RainbowChipMixEffect"; }
 
   void StartMixEffect() override;
+  // The same sweep without the glow on the bomb.
+  void StartMixEffectWithoutRainbowEffect();
 
  private:
-  engine::Routine MixEffect();
+  engine::Routine MixEffect(bool withRainbowUse);
   // The holders of the colour's pieces (the colour chosen when targetId is -1) and that colour.
   std::vector<engine::Ref<SlotForChip>> CollectTargets(int& colour) const;
   void ThrowAt(SlotForChip& target, int sx, int sy, bool paintJelly, int colour);

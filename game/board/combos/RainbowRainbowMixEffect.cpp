@@ -10,6 +10,8 @@
 #include "game/board/Slot.h"
 #include "game/board/SpawnStringBlock.h"
 #include "game/board/SpawnStringEffect.h"
+#include "game/board/blockers/CandyFactory.h"
+#include "game/board/blockers/SpriteDrink.h"
 #include "game/board/combos/DropLockHold.h"
 #include "game/foundation/SoundSFX.h"
 
@@ -39,7 +41,30 @@ std::vector<std::pair<int, int>> RainbowRainbowMixEffect::Ring(int cx, int cy, i
   return cells;
 }
 
-engine::Routine RainbowRainbowMixEffect::Wave() {
+void RainbowRainbowMixEffect::StartMixEffectRoundCrush() { startRoutine(RoundCrushMixEffect()); }
+
+namespace {
+
+template <class Block>
+Block* BlockOfKinds(Slot* slot, IBlockType first, IBlockType last) {
+  BlockInterface* block = slot ? slot->GetBlock() : nullptr;
+  if (!block || block->blockType < first || block->blockType > last) return nullptr;
+  return dynamic_cast<Block*>(block);
+}
+
+}  // namespace
+
+void RainbowRainbowMixEffect::ProcessWorkingBlock(Slot* targetSlot) {
+  if (auto* factory = BlockOfKinds<CandyFactory>(targetSlot, IBlockType::CandyFactory_1, IBlockType::CandyFactory_6))
+    factory->SpewCandyByBooster(Booster::BoosterType::CandyPack);
+}
+
+void RainbowRainbowMixEffect::CrushSpriteDrinkByForce(Slot* targetSlot) {
+  if (auto* drink = BlockOfKinds<SpriteDrink>(targetSlot, IBlockType::SpriteDrink_1_HP1, IBlockType::SpriteDrink_6_HP3))
+    drink->CrushByForce();
+}
+
+engine::Routine RainbowRainbowMixEffect::Wave(Extra extra) {
   BoardManager* bm = BoardManager::main.get();
   const Cell cell = Settle();
   sx = cell.x;
@@ -51,6 +76,8 @@ engine::Routine RainbowRainbowMixEffect::Wave() {
       Slot* slot = bm ? bm->GetSlot(x, y) : nullptr;
       if (!slot || !crushed.insert(slot).second) continue;
       bm->SlotCrush(x, y, false, ScoreType::ChipCrushByItemBlock, true, 0, id, Side::Null, cell.jelly, -1);
+      if (extra == Extra::SpriteDrinkByForce) CrushSpriteDrinkByForce(slot);
+      if (extra == Extra::WorkingBlock) ProcessWorkingBlock(slot);
       any = true;
     }
     // Rings beyond the board pass at once.
@@ -75,9 +102,25 @@ engine::Routine RainbowRainbowMixEffect::MixEffect() {
           SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::RainbowRainbowMixRemove), kRemoveLife))
     fx->transform().setLocalScale(Chip::baseScale);
   co_await engine::seconds(kBeforeWave);
-  co_await Wave();
+  co_await Wave(Extra::SpriteDrinkByForce);
   IsMatching(false);
   dropLock.Lower();
+  Finish();
+}
+
+engine::Routine RainbowRainbowMixEffect::RoundCrushMixEffect() {
+  while (!parentSlot) co_await engine::nextFrame();
+  const Cell cell = BeginWork();
+  DropLockHold dropLock;
+  dropLock.Raise();
+  if (engine::GameObject* fx = ShowEffect(
+          SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::RainbowRainbowMixRemove), kRemoveLife))
+    fx->transform().setLocalScale(Chip::baseScale);
+  co_await engine::seconds(kBeforeWave);
+  co_await Wave(Extra::None);
+  IsMatching(false);
+  dropLock.Lower();
+  FinalCrush(cell.x, cell.y, ScoreType::ChipCrushByItemBlock);
   Finish();
 }
 
@@ -89,7 +132,7 @@ engine::Routine RainbowRainbowMixEffect::BoosterKingCandyEffect() {
   if (engine::Camera* cam = engine::Camera::main())
     engine::Tweens::shakePosition(cam->transform(), 1.3f, 20, 10, 90, false, true);
   co_await engine::seconds(kBeforeWave);
-  co_await Wave();
+  co_await Wave(Extra::WorkingBlock);
   IsMatching(false);
   dropLock.Lower();
   Finish();

@@ -9,6 +9,9 @@
 #include "engine/pool/ObjectPool.h"
 #include "game/board/combos/BombMixEffect.h"
 #include "game/board/combos/DropLockHold.h"
+#include "game/board/SpawnStringBlock.h"
+#include "game/board/SlotForChip.h"
+#include "game/board/blockers/SpriteDrink.h"
 #include "game/board/combos/RainbowRainbowMixEffect.h"
 #include "game/level/LevelPlayTestSupport.h"
 #include "game/level/ScoreManager.h"
@@ -245,6 +248,57 @@ TEST_F(CombinationTest, AnEffectEndingDuringAnotherLeavesTheOthersCellsClosed) {
   EXPECT_TRUE(slot(4, 8)->isPausingGravity) << "the merge's cell stays closed";
   EXPECT_TRUE(gm().isLockDrop) << "and nothing falls while it runs";
   ExpectHandedBack();
+}
+
+TEST_F(CombinationTest, TheSwappedWaveForcesDrinksAndTheBoostersWaveSetsFactoriesSpewing) {
+  // A blue drink with one level left, which no crush by the wave's colour reaches on its own, and
+  // a blue jar; the refill never drops blue.
+  const testing_support::BoardCells cells = {{{1, 2}, "O11.5.H1"}, {{6, 1}, "O3.5"}};
+  auto blue = [&] {
+    int n = 0;
+    for (game::Slot* s : board().AllSlots())
+      if (s->GetChip() && s->GetChip()->id == level_test::kBlue) ++n;
+    return n;
+  };
+  struct Case {
+    bool booster;
+    bool drinkLeft;
+    bool spewed;
+  };
+  for (const Case& c : {Case{false, false, false}, Case{true, true, true}}) {
+    SCOPED_TRACE(c.booster ? "the booster's wave" : "two rainbow bombs");
+    auto withPair = cells;
+    if (!c.booster) {
+      withPair.emplace(Cell{3, 8}, "N0W:G");
+      withPair.emplace(Cell{4, 8}, "N0W:G");
+    }
+    InstallLevel(83, level_test::PatternBoard(withPair), "", 20);
+    StartLevel(83);
+    ASSERT_TRUE(RunUntilTakesInput());
+    ASSERT_NE(slot(1, 2)->GetBlock(), nullptr);
+    if (c.booster) {
+      // As the candy pack does it: the cell's candy goes and the effect takes its place.
+      game::Chip* old = chip(4, 4);
+      ASSERT_NE(old, nullptr);
+      old->DestroyChip(-1, Side::Null, false);
+      engine::GameObject* go =
+          game::SpawnStringBlock::GetSpawnBlockObject(game::SpawnStringBlockType::RainbowRainbowMixEffect);
+      auto* wave = go ? go->getComponent<game::RainbowRainbowMixEffect>() : nullptr;
+      ASSERT_NE(wave, nullptr);
+      slot(4, 4)->slotForChip->SetChip(wave);
+      engine::RoutineHandle done = wave->StartBoosterKingCandyEffect();
+      for (int i = 0; i < 500 && !done.done(); ++i) frames(1);
+      EXPECT_TRUE(done.done()) << "the booster's wave never ended";
+      gm().TurnEndAfterUsingBooster();
+    } else {
+      SwipeToward(3, 8, Side::Right);
+    }
+    ExpectHandedBack();
+    Wait(3);
+    ExpectHandedBack();
+    EXPECT_EQ(slot(1, 2)->GetBlock() != nullptr, c.drinkLeft);
+    EXPECT_EQ(blue() > 0, c.spewed);
+  }
 }
 
 }  // namespace
