@@ -3,6 +3,7 @@
 // handed back with every busy counter at 0, no cell left closed and every effect back in its pool.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -299,6 +300,81 @@ TEST_F(CombinationTest, TheSwappedWaveForcesDrinksAndTheBoostersWaveSetsFactorie
     EXPECT_EQ(slot(1, 2)->GetBlock() != nullptr, c.drinkLeft);
     EXPECT_EQ(blue() > 0, c.spewed);
   }
+}
+
+TEST(CombinationTableTest, PairsCombineInEitherOrderAndNoOthers) {
+  using game::SpawnStringBlockType;
+  using T = std::optional<SpawnStringBlockType>;
+  game::BombMixEffect::Initialize();
+  game::BombMixEffect::Initialize();
+  EXPECT_EQ(game::BombMixEffect::data().size(), 11u) << "a second Initialize adds nothing";
+  struct Case {
+    ChipType a, b;
+    T effect;
+  };
+  const Case cases[] = {
+      {ChipType::SimpleBomb, ChipType::SimpleBomb, SpawnStringBlockType::SimpleSimpleMixEffect},
+      {ChipType::HBomb, ChipType::VBomb, SpawnStringBlockType::HVBombMixEffect},
+      {ChipType::VBomb, ChipType::VBomb, SpawnStringBlockType::HVBombMixEffect},
+      {ChipType::SimpleBomb, ChipType::HBomb, SpawnStringBlockType::SimpleHBombMixEffect},
+      {ChipType::SimpleBomb, ChipType::VBomb, SpawnStringBlockType::SimpleVBombMixEffect},
+      {ChipType::SimpleChip, ChipType::RainbowBomb, SpawnStringBlockType::RainbowChipMixEffect},
+      {ChipType::RainbowBomb, ChipType::RainbowBomb, SpawnStringBlockType::RainbowRainbowMixEffect},
+      {ChipType::SimpleBomb, ChipType::RainbowBomb, SpawnStringBlockType::RainbowSimpleMixEffect},
+      {ChipType::HBomb, ChipType::RainbowBomb, SpawnStringBlockType::RainbowHBombMixEffect},
+      {ChipType::VBomb, ChipType::RainbowBomb, SpawnStringBlockType::RainbowVBombMixEffect},
+      {ChipType::SimpleChip, ChipType::SimpleChip, std::nullopt},
+      {ChipType::SimpleChip, ChipType::HBomb, std::nullopt},
+      {ChipType::CandyChip, ChipType::SimpleChip, std::nullopt},
+      {ChipType::BringDown, ChipType::RainbowBomb, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    for (const game::BombPair& pair : {game::BombPair(c.a, c.b), game::BombPair(c.b, c.a)}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(pair.a)) + " + " + std::to_string(static_cast<int>(pair.b)));
+      EXPECT_EQ(game::BombMixEffect::ContainsPair(pair.a, pair.b), c.effect.has_value());
+      auto it = game::BombMixEffect::data().find(pair);
+      EXPECT_EQ(it == game::BombMixEffect::data().end() ? T() : T(it->second), c.effect);
+    }
+    EXPECT_EQ(std::hash<game::BombPair>()({c.a, c.b}), std::hash<game::BombPair>()({c.b, c.a}));
+  }
+}
+
+TEST_F(CombinationTest, OnAJellyLevelThePairSpreadsItsJellyBeforeTheEffectStarts) {
+  // Two rainbow bombs merge for 2.5 s before their wave crushes anything, so what is painted a few
+  // frames after the swipe was painted by the making of the effect.
+  for (game::GoalTarget goal : {game::GoalTarget::Jelly, game::GoalTarget::Score}) {
+    const bool jelly = goal == game::GoalTarget::Jelly;
+    SCOPED_TRACE(jelly ? "jelly level" : "score level");
+    InstallLevel(84, level_test::PatternBoard({{{3, 4}, "N0W:J"}, {{4, 4}, "N0W"}}), jelly ? "J:1" : "", 20,
+                 level_test::kPatternRefill, goal);
+    StartLevel(84);
+    ASSERT_TRUE(RunUntilTakesInput());
+    ASSERT_FALSE(slot(4, 4)->IsPaintedJelly);
+    SwipeToward(3, 4, Side::Right);
+    for (int i = 0; i < 30 && !EffectOut(); ++i) frames(1);
+    ASSERT_TRUE(EffectOut());
+    frames(3);
+    EXPECT_EQ(slot(4, 4)->IsPaintedJelly, jelly);
+    ExpectHandedBack();
+  }
+}
+
+TEST_F(CombinationTest, TheSwipedPiecesCellRefillsSoonAndTheEffectsCellOnlyAfterIt) {
+  Play({{{3, 4}, "N5B"}, {{4, 4}, "N5B"}});
+  SwipeToward(3, 4, Side::Right);
+  for (int i = 0; i < 30 && !EffectOut(); ++i) frames(1);
+  ASSERT_TRUE(EffectOut());
+  Wait(0.2);
+  EXPECT_TRUE(slot(3, 4)->isPausingGravity) << "the swiped piece's cell is held for 0.24 s";
+  Wait(0.1);
+  EXPECT_FALSE(slot(3, 4)->isPausingGravity);
+  EXPECT_TRUE(slot(4, 4)->isPausingGravity) << "the effect's cell stays closed while the effect holds";
+  Wait(0.6);
+  EXPECT_TRUE(slot(4, 4)->isPausingGravity);
+  Wait(0.2);
+  EXPECT_FALSE(EffectOut());
+  EXPECT_FALSE(slot(4, 4)->isPausingGravity);
+  ExpectHandedBack();
 }
 
 }  // namespace
