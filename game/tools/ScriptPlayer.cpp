@@ -1,6 +1,7 @@
 #include "game/tools/ScriptPlayer.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyName.h"
 #include "game/tools/BotPlayer.h"
@@ -69,6 +70,12 @@ bool ScriptPlayer::Run(const std::vector<ScriptLine>& lines, std::string& error)
     if (!Commands().Find(line.word)->run(*this, line, why)) {
       error = "line " + std::to_string(line.number) + ": " + line.word + ": " + why;
       return false;
+    }
+    // The game closed itself (the back key in the lobby, the settings' home button): a player has
+    // nothing left to press.
+    if (auto* runtime = engine::Runtime::currentOrNull(); runtime && runtime->quitRequested()) {
+      out_ << "{\"quit\":true,\"line\":" << line.number << "}\n" << std::flush;
+      return true;
     }
   }
   return true;

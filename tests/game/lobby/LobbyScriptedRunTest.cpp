@@ -70,3 +70,30 @@ TEST(LobbyScriptedRunTest, FromTheLobbyABallPlaysItsLevelAndTheProgressOutlivesT
       << "the same day offers no second free spin";
   EXPECT_EQ(storedInt(dir / "data", "CCC"), coins) << "the coins are kept";
 }
+
+// The back key as a player presses it on a first run: the day's spin is open, so the key closes it;
+// in the lobby with nothing open the next one closes the game, and the run ends there.
+TEST(LobbyScriptedRunTest, TheBackKeyClosesTheOpenPopupAndThenTheGame) {
+  if (!std::filesystem::exists(program("sweetmatch"))) GTEST_SKIP() << "the program is not built";
+  testing_support::TempDir dir;
+  std::ofstream(dir / "back.txt") << R"(wait-scene Lobby
+frames 10
+dump
+key escape
+frames 2
+dump
+key escape
+frames 2
+dump
+)";
+  auto run = runProgram(quoted(program("sweetmatch")) + " --headless --seed 3 --script " + quoted(dir / "back.txt"));
+  ASSERT_EQ(run.code, 0) << run.out;
+  const size_t spin = run.out.find("\"popup\":\"PopupEventDailySpinReward\",\"scene\":\"Lobby\"");
+  const size_t closed = run.out.find("\"popup\":null,\"scene\":\"Lobby\"");
+  ASSERT_NE(spin, std::string::npos) << run.out;
+  ASSERT_NE(closed, std::string::npos) << "the first back key closed the spin\n" << run.out;
+  EXPECT_LT(spin, closed);
+  const size_t quit = run.out.find("{\"quit\":true,\"line\":8}");
+  ASSERT_NE(quit, std::string::npos) << "the second one closed the game\n" << run.out;
+  EXPECT_EQ(run.out.find("\"scene\"", quit), std::string::npos) << "nothing ran after the game closed\n" << run.out;
+}
