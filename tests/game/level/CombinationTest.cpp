@@ -3,6 +3,7 @@
 // handed back with every busy counter at 0, no cell left closed and every effect back in its pool.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -375,6 +376,44 @@ TEST_F(CombinationTest, TheSwipedPiecesCellRefillsSoonAndTheEffectsCellOnlyAfter
   EXPECT_FALSE(EffectOut());
   EXPECT_FALSE(slot(4, 4)->isPausingGravity);
   ExpectHandedBack();
+}
+
+TEST_F(CombinationTest, EachEffectWorksForItsOwnTime) {
+  // From the effect's making to its return to the pool, swiped from (3, 4) onto (4, 4), with two
+  // blue candies far apart for the rainbows. A wait lasts whole frames of 0.02 s.
+  auto w = [](double s) { return std::ceil(s / 0.02 - 1e-6) * 0.02; };
+  struct Case {
+    const char* pair;
+    std::string swiped, onto;
+    double seconds;
+  };
+  const Case cases[] = {
+      {"bomb + bomb: a 1.0 s hold", "N5B", "N5B", w(1.0)},
+      // 0.15 s, four steps of 0.04 s that find cells on either side, 0.12 s: the steps beyond the
+      // board's edge take no time.
+      {"line + line", "N5H", "N5V", w(0.15) + 4 * w(0.04) + w(0.12)},
+      // 0.3 s and one step of 0.05 s per column of the board, wherever the effect stands.
+      {"horizontal line + bomb", "N5H", "N5B", w(0.3) + 9 * w(0.05)},
+      {"vertical line + bomb", "N5V", "N5B", w(0.3) + 9 * w(0.05)},
+      // 0.1 s, a throw every 0.1 s to the two candies and the effect's own cell, a 1.0 s hold.
+      {"rainbow + plain", "N0W", "N5", w(0.1) + 3 * w(0.1) + w(1.0)},
+      // Two candies made bombs 0.1 s apart, 0.3 s, both set off 0.1 s apart, 0.1 s.
+      {"rainbow + bomb", "N0W", "N5B", 2 * w(0.1) + w(0.3) + 2 * w(0.1) + w(0.1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pair);
+    Play({{{3, 4}, c.swiped}, {{4, 4}, c.onto}, {{0, 8}, "N5"}, {{8, 0}, "N5"}});
+    SwipeToward(3, 4, Side::Right);
+    for (int i = 0; i < 30 && !EffectOut(); ++i) frames(1);
+    ASSERT_TRUE(EffectOut());
+    int n = 0;
+    while (EffectOut() && n < 500) {
+      frames(1);
+      ++n;
+    }
+    EXPECT_NEAR(n * 0.02, c.seconds, 0.03);
+    ExpectHandedBack();
+  }
 }
 
 }  // namespace
