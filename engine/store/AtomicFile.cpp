@@ -75,9 +75,14 @@ std::optional<std::string> AtomicFile::read(const std::filesystem::path& path) {
 std::filesystem::path AtomicFile::moveAside(const std::filesystem::path& path, const std::string& reason) {
   auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
                    .count();
-  std::filesystem::path aside = path;
-  aside += "." + reason + "-" + std::to_string(stamp);
+  const std::string base = path.string() + "." + reason + "-" + std::to_string(stamp);
   std::error_code ec;
+  // Never over a copy set aside earlier in the same second: rename would replace it.
+  std::filesystem::path aside = base;
+  for (int n = 1; std::filesystem::exists(aside, ec) || ec; ++n) {
+    if (n > 1000) return {};
+    aside = base + "-" + std::to_string(n);
+  }
   std::filesystem::rename(path, aside, ec);
   if (ec) return {};
   return aside;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
@@ -76,6 +77,20 @@ TEST(PreferenceStoreTest, CorruptFileIsMovedAsideAndDefaultsUsed) {
     EXPECT_TRUE(p.save());
     EXPECT_EQ(PreferenceStore(dir / "prefs.json").getInt("fresh"), 1);
   }
+}
+
+TEST(PreferenceStoreTest, ADamagedFileSetAsideNeverReplacesOneSetAsideBefore) {
+  TempDir dir;
+  // Within one second, so the two copies would get the same time in their names.
+  for (const char* text : {"{first", "{second", "{third"}) {
+    std::ofstream(dir / "prefs.json") << text;
+    PreferenceStore p(dir / "prefs.json");
+  }
+  auto aside = filesStartingWith(dir.path(), "prefs.json.corrupt-");
+  ASSERT_EQ(aside.size(), 3u);
+  std::set<std::string> kept;
+  for (auto& file : aside) kept.insert(*AtomicFile::read(file));
+  EXPECT_EQ(kept, (std::set<std::string>{"{first", "{second", "{third"}));
 }
 
 TEST(PreferenceStoreTest, AValueTheFileCannotHoldIsRefusedAndLosesNothing) {
