@@ -3,6 +3,7 @@
 // A cascade with specials going off is timed frame by frame, since one heavy frame is a visible hitch
 // however cheap the average: the heaviest frame and the percentiles, of the first cascade of a level
 // and of later ones, logic with drawing off; the drawing of a mid-cascade frame is measured apart.
+// Each combination of two specials is timed the same way, the first of a level and later ones.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "game/board/Chip.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotForChip.h"
+#include "game/board/combos/BombMixEffect.h"
 #include "game/gamedata/MapData.h"
 #include "game/level/GameMain.h"
 #include "tests/support/BoardScene.h"
@@ -206,6 +208,45 @@ void BM_CascadeWithSpecials(benchmark::State& state) {
   ReportFrames(state, micros);
 }
 BENCHMARK(BM_CascadeWithSpecials)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// Two specials combined as the swap hands them over, on a settled board, timed frame by frame until
+// the board is quiet again: the first of a level (its effect's template not yet pooled) and later.
+void BM_Combination(benchmark::State& state) {
+  struct Pair {
+    game::Powerup a, b;
+  };
+  static constexpr Pair kPairs[] = {{game::Powerup::SimpleBomb, game::Powerup::SimpleBomb},
+                                    {game::Powerup::ColorHBomb, game::Powerup::ColorVBomb},
+                                    {game::Powerup::ColorHBomb, game::Powerup::SimpleBomb},
+                                    {game::Powerup::RainbowBomb, game::Powerup::None},
+                                    {game::Powerup::RainbowBomb, game::Powerup::SimpleBomb},
+                                    {game::Powerup::RainbowBomb, game::Powerup::RainbowBomb}};
+  const Pair pair = kPairs[state.range(0)];
+  const bool first = state.range(1) != 0;
+  std::vector<double> micros;
+  std::unique_ptr<BoardRig> rig;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (first || !rig) {
+      rig.reset();  // one engine at a time
+      rig = std::make_unique<BoardRig>();
+    }
+    auto& bm = *game::BoardManager::main;
+    bm.AddPowerup(3, 4, pair.a, -1);
+    if (pair.b != game::Powerup::None) bm.AddPowerup(4, 4, pair.b, -1);
+    game::Chip* a = bm.GetSlot(3, 4)->GetChip();
+    game::Chip* b = bm.GetSlot(4, 4)->GetChip();
+    state.ResumeTiming();
+    if (a && b) game::BombMixEffect::MixSwapped(*a, *b, game::Side::Right);
+    rig->TimeCascade(micros);
+  }
+  ReportFrames(state, micros);
+}
+BENCHMARK(BM_Combination)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1, 0}})
+    ->ArgNames({"pair", "first"})
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
 
 // Drawing one frame of a board mid-cascade, apart from the logic.
 void BM_CascadeFrameDraw(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Templates.h"
 #include "game/board/SpawnStringBlock.h"
 #include "game/board/SpawnStringEffect.h"
+#include "game/board/combos/ComboBeam.h"
 #include "game/foundation/PoolManager.h"
 #include "game/gamedata/MapBoardData.h"
 #include "game/gamedata/MapData.h"
@@ -100,6 +101,15 @@ void BoardPools::WarmForLevel(const MapBoardData& board) {
   PreloadUpTo(kGameEffect, SpawnStringEffect::Get(SpawnStringEffectType::RainbowThrow), 20);
   PreloadUpTo(kGameEffect, SpawnStringEffect::Get(SpawnStringEffectType::ScoreEffect), 30);
   PreloadUpTo(kGameEffect, SpawnStringEffect::Get(SpawnStringEffectType::CollectMakeRainbowBlock), 2);
+  // The combinations of two specials, so the first one played makes no copies mid-move.
+  for (int t = static_cast<int>(SpawnStringBlockType::SimpleSimpleMixEffect);
+       t <= static_cast<int>(SpawnStringBlockType::RainbowVBombMixEffect); ++t)
+    PreloadUpTo(kBlocks, SpawnStringBlock::Get(static_cast<SpawnStringBlockType>(t)), 1);
+  PreloadUpTo(kBlocks, SpawnStringBlock::Get(SpawnStringBlockType::RainbowRainbowMixMake), 1);
+  for (int t = static_cast<int>(SpawnStringEffectType::BombBombMixCrush);
+       t <= static_cast<int>(SpawnStringEffectType::RainbowRainbowMixRemove); ++t)
+    PreloadUpTo(kGameEffect, SpawnStringEffect::Get(static_cast<SpawnStringEffectType>(t)), 1);
+  PreloadUpTo(kGameEffect, ComboBeam::kTemplate, 12);
 }
 
 void BoardPools::EnsurePools(engine::GameObject* parent) {
