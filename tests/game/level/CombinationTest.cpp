@@ -416,4 +416,28 @@ TEST_F(CombinationTest, EachEffectWorksForItsOwnTime) {
   }
 }
 
+TEST_F(CombinationTest, RainbowAndLineBombSetsOffTheLineBombsAlreadyOnTheBoardFirst) {
+  // A red vertical line bomb in the top right corner; the two blue candies become line bombs.
+  Play({{{3, 4}, "N0W"}, {{4, 4}, "N5H"}, {{0, 8}, "N5"}, {{8, 0}, "N5"}, {{8, 8}, "N1V"}});
+  auto gone = [&](int x, int y) {
+    game::Chip* c = chip(x, y);
+    return !c || c->destroing;
+  };
+  SwipeToward(3, 4, Side::Right);
+  int made = -1, redOff = -1, blueOff = -1;
+  for (int f = 0; f < 300 && (redOff < 0 || blueOff < 0); ++f) {
+    frames(1);
+    game::Chip* last = chip(8, 0);
+    if (made < 0 && last && last->chipType != ChipType::SimpleChip) made = f;
+    if (redOff < 0 && gone(8, 8)) redOff = f;
+    if (blueOff < 0 && made >= 0 && (gone(0, 8) || gone(8, 0))) blueOff = f;
+  }
+  ASSERT_GE(made, 0) << "the blue candies never became line bombs";
+  ASSERT_GE(redOff, 0);
+  ASSERT_GE(blueOff, 0);
+  EXPECT_GE((redOff - made) * 0.02, 0.3 - 0.03) << "0.3 s pass between the last one made and the first set off";
+  EXPECT_LT(redOff, blueOff) << "the line bomb that stood on the board goes off before the new ones";
+  ExpectHandedBack();
+}
+
 }  // namespace
