@@ -6,7 +6,10 @@
 #include "LobbyGameFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/lobby/Banner.h"
+#include "game/lobby/BannerManager.h"
 #include "game/lobby/PopupRewardItems.h"
+#include "game/lobby/PopupSetting.h"
 
 using namespace game;
 
@@ -58,11 +61,16 @@ TEST_P(LobbyTextsFitTest, EveryShownTextOfTheLobbyAndItsPopupsFitsItsBox) {
     Popup* popup = popups()->Open(kind);
     ASSERT_NE(popup, nullptr) << static_cast<int>(kind);
     if (auto* reward = dynamic_cast<PopupRewardItems*>(popup)) reward->SetData(ServerItemIndex::Coin, 1000);
+    if (auto* settings = dynamic_cast<PopupSetting*>(popup)) settings->SetPopup(OptionMenuType::Lobby);
     frames(40);  // started, filled and tweened in
     for (const std::string& c : cutTexts(popup->gameObject())) ADD_FAILURE() << static_cast<int>(kind) << " " << c;
     popups()->CloseAllPopup(false);
     frames(20);
   }
+  Banner* banner = BannerManager::Instance()->Open(BannerType::BannerUpdate);
+  ASSERT_NE(banner, nullptr);
+  frames(25);
+  for (const std::string& c : cutTexts(banner->gameObject())) ADD_FAILURE() << "update banner " << c;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyTextsFitTest,
