@@ -7,6 +7,8 @@
 #include <optional>
 #include <set>
 
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/core/Random.h"
 #include "engine/pool/ObjectPool.h"
 #include "game/board/combos/BombMixEffect.h"
@@ -196,6 +198,8 @@ TEST_F(CombinationTest, TwoRainbowBombsWaveOverTheWholeBoard) {
   InstallLevel(81, level_test::PatternBoard({{{3, 8}, "N0W:G"}, {{4, 8}, "N0W:G"}}), "", 20);
   StartLevel(81);
   ASSERT_TRUE(RunUntilTakesInput());
+  engine::AudioRecorder& sounds = *engine->audio().recorder();
+  sounds.clear();
   SwipeToward(3, 8, Side::Right);
   for (int i = 0; i < 30 && !EffectOut(); ++i) frames(1);
   ASSERT_TRUE(EffectOut());
@@ -211,6 +215,7 @@ TEST_F(CombinationTest, TwoRainbowBombsWaveOverTheWholeBoard) {
   // The merge takes 2.5 s, the first ring 0.12 s more, and the rings from (4, 8) to the bottom
   // corners at a distance of 8.9 cells nine steps of 0.1 s.
   EXPECT_NEAR(frames_ * 0.02, 2.5 + 0.12 + 0.9, 0.05);
+  EXPECT_EQ(sounds.played("BZ_ingame_sfx_5151").size(), 1u) << "the merge's sound";
   ExpectHandedBack();
 }
 
@@ -378,7 +383,7 @@ TEST_F(CombinationTest, TheSwipedPiecesCellRefillsSoonAndTheEffectsCellOnlyAfter
   ExpectHandedBack();
 }
 
-TEST_F(CombinationTest, EachEffectWorksForItsOwnTime) {
+TEST_F(CombinationTest, EachEffectWorksForItsOwnTimeWithItsOwnSound) {
   // From the effect's making to its return to the pool, swiped from (3, 4) onto (4, 4), with two
   // blue candies far apart for the rainbows. A wait lasts whole frames of 0.02 s.
   auto w = [](double s) { return std::ceil(s / 0.02 - 1e-6) * 0.02; };
@@ -386,23 +391,28 @@ TEST_F(CombinationTest, EachEffectWorksForItsOwnTime) {
     const char* pair;
     std::string swiped, onto;
     double seconds;
+    const char* sound;
   };
+  const char* const kMixSounds[] = {"BZ_ingame_sfx_3333", "BZ_ingame_sfx_4141", "BZ_ingame_sfx_4133",
+                                    "BZ_ingame_sfx_15_start", "BZ_ingame_sfx_5151"};
   const Case cases[] = {
-      {"bomb + bomb: a 1.0 s hold", "N5B", "N5B", w(1.0)},
+      {"bomb + bomb: a 1.0 s hold", "N5B", "N5B", w(1.0), "BZ_ingame_sfx_3333"},
       // 0.15 s, four steps of 0.04 s that find cells on either side, 0.12 s: the steps beyond the
       // board's edge take no time.
-      {"line + line", "N5H", "N5V", w(0.15) + 4 * w(0.04) + w(0.12)},
+      {"line + line", "N5H", "N5V", w(0.15) + 4 * w(0.04) + w(0.12), "BZ_ingame_sfx_4141"},
       // 0.3 s and one step of 0.05 s per column of the board, wherever the effect stands.
-      {"horizontal line + bomb", "N5H", "N5B", w(0.3) + 9 * w(0.05)},
-      {"vertical line + bomb", "N5V", "N5B", w(0.3) + 9 * w(0.05)},
+      {"horizontal line + bomb", "N5H", "N5B", w(0.3) + 9 * w(0.05), "BZ_ingame_sfx_4133"},
+      {"vertical line + bomb", "N5V", "N5B", w(0.3) + 9 * w(0.05), "BZ_ingame_sfx_4133"},
       // 0.1 s, a throw every 0.1 s to the two candies and the effect's own cell, a 1.0 s hold.
-      {"rainbow + plain", "N0W", "N5", w(0.1) + 3 * w(0.1) + w(1.0)},
+      {"rainbow + plain", "N0W", "N5", w(0.1) + 3 * w(0.1) + w(1.0), "BZ_ingame_sfx_15_start"},
       // Two candies made bombs 0.1 s apart, 0.3 s, both set off 0.1 s apart, 0.1 s.
-      {"rainbow + bomb", "N0W", "N5B", 2 * w(0.1) + w(0.3) + 2 * w(0.1) + w(0.1)},
+      {"rainbow + bomb", "N0W", "N5B", 2 * w(0.1) + w(0.3) + 2 * w(0.1) + w(0.1), "BZ_ingame_sfx_15_start"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pair);
     Play({{{3, 4}, c.swiped}, {{4, 4}, c.onto}, {{0, 8}, "N5"}, {{8, 0}, "N5"}});
+    engine::AudioRecorder& sounds = *engine->audio().recorder();
+    sounds.clear();
     SwipeToward(3, 4, Side::Right);
     for (int i = 0; i < 30 && !EffectOut(); ++i) frames(1);
     ASSERT_TRUE(EffectOut());
@@ -412,6 +422,9 @@ TEST_F(CombinationTest, EachEffectWorksForItsOwnTime) {
       ++n;
     }
     EXPECT_NEAR(n * 0.02, c.seconds, 0.03);
+    EXPECT_GE(sounds.played("BZ_ingame_sfx_fusion").size(), 1u) << "the two pieces fuse";
+    for (const char* sound : kMixSounds)
+      EXPECT_EQ(sounds.played(sound).size(), sound == std::string(c.sound) ? 1u : 0u) << sound;
     ExpectHandedBack();
   }
 }
