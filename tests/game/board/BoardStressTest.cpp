@@ -70,7 +70,8 @@ class BoardStressTest : public BoardTest {
       Step(1);
       ++n;
       if (HasFatalFailure()) return;
-      quiet = Idle() ? quiet + 1 : 0;
+      // A blocker's turn that holds the drop (a slime breeding, a bag's shot) is not rest either.
+      quiet = Idle() && !gm().isLockDrop ? quiet + 1 : 0;
     }
     ASSERT_LT(n, maxFrames) << "the board never came to rest";
   }
@@ -93,8 +94,9 @@ class BoardStressTest : public BoardTest {
 
   // A quiet board lets the level controller end the move and take the next one.
   void ExpectTurnEnds() {
-    // (A rebuilt jelly board's first jelly takes about 2 s.)
-    for (int i = 0; i < 150 && !gm().isTurnResultEnd; ++i) Step(1);
+    // (A rebuilt jelly board's first jelly takes about 2 s; the blockers' turns of a pass, a crow's walk
+    // and a pastry bag's shot, up to 4 s more.)
+    for (int i = 0; i < 500 && !gm().CanINextTurn(); ++i) Step(1);
     EXPECT_TRUE(gm().CanINextTurn()) << "the move never ended on a quiet board";
   }
 
@@ -300,14 +302,15 @@ TEST_F(BoardStressTest, TheSameSeedShakesEveryShippedBoardTheSameWay) {
   }
 }
 
-// The shapes the shipped levels lack: holes, sideways gravity, tunnels and a teleport across a gap.
-TEST_F(BoardStressTest, FixtureBoardsWithTunnelsAndATeleportSurviveWavesOfCrushes) {
+// The shapes the shipped levels lack: holes, sideways gravity, tunnels, a teleport across a gap, and
+// a board with every blocker kind that a level places.
+TEST_F(BoardStressTest, FixtureBoardsWithTunnelsATeleportAndBlockersSurviveWavesOfCrushes) {
   struct Case {
     const char* file;
     int gid;
   };
   for (const Case& c : {Case{"holes.json", 101}, Case{"gravity_right.json", 102}, Case{"walls_tunnels.json", 103},
-                        Case{"", 50}})
+                        Case{"blockers.json", 104}, Case{"", 50}})
     for (uint32_t seed : {7u, 1234567u, 2026u, 5u}) {
       SCOPED_TRACE(std::string(c.file) + " seed " + std::to_string(seed));
       Restart(seed);

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/board/BlockInterface.h"
 #include "game/board/BoardComponents.h"
 #include "game/board/BoardManager.h"
 #include "game/board/Chip.h"
@@ -183,12 +184,16 @@ class BoardTest : public testing_support::EngineFixture {
     for (game::Slot* s : fed) cells.emplace(s->x, s->y);
     return cells;
   }
-  // ExpectSettled, where cells nothing can feed may also be empty.
+  // ExpectSettled, where cells nothing can feed may also be empty, and so may a cell that a blocker
+  // holds alone (a crow may walk onto a generator).
   void ExpectSettledWhereFed() {
     const std::set<std::pair<int, int>> fed = FedCells();
     std::vector<std::pair<int, int>> mayBeEmpty;
-    for (game::Slot* s : board().AllSlots())
-      if (!fed.count({s->x, s->y}) && !s->GetChip()) mayBeEmpty.emplace_back(s->x, s->y);
+    for (game::Slot* s : board().AllSlots()) {
+      const game::BlockInterface* b = s->GetBlock();
+      const bool heldAlone = b && !game::MapData::IsBlockTypeIncludingChip(b->blockType);
+      if ((!fed.count({s->x, s->y}) || heldAlone) && !s->GetChip()) mayBeEmpty.emplace_back(s->x, s->y);
+    }
     ExpectSettled(mayBeEmpty);
   }
   void ExpectCountersZero() {

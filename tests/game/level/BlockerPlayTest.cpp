@@ -3,6 +3,7 @@
 // the board ends idle with every busy counter back at 0.
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteRenderer.h"
 #include "game/board/BlockInterface.h"
 #include "game/board/RockCandy.h"
 #include "game/board/blockers/Crunky.h"
@@ -138,6 +139,36 @@ TEST_F(BlockerPlayTest, RockCandyLosesALevelPerCrushCountsWhenItIsGoneAndABlocke
   }
 }
 
+TEST_F(BlockerPlayTest, EveryHitOnAMilkCartonRaisesTheMilkARowAndTheTargetRowTakesEveryCarton) {
+  // A cracker level: milk on row 0, the cow bell on row 2, two cartons (one never hit).
+  testing_support::BoardCells cells = {{{4, 2}, "R:BDE"}, {{0, 5}, "O10"}, {{8, 5}, "O10"}};
+  for (int x = 0; x < 9; ++x) cells.emplace(std::pair{x, 0}, "R:MK");
+  for (const auto& [cell, token] : kThreeBlue) cells.emplace(cell, token);
+  InstallLevel(77, PatternBoard(WithSpareMove(cells)), "N0O:1", 5, level_test::kPatternRefill,
+               game::GoalTarget::CollectCracker);
+  StartLevel(77);
+  ASSERT_TRUE(RunUntilTakesInput());
+  EXPECT_EQ(gm().curOreoMilkHeight, 0);
+  EXPECT_EQ(gm().targetOreoMilkHeight, 2);
+  auto milkOn = [&](int x, int y) { return slot(x, y)->MilkLayer && slot(x, y)->MilkLayer->enabled(); };
+  EXPECT_FALSE(milkOn(5, 1));
+  Hit(0, 5);
+  EXPECT_EQ(gm().curOreoMilkHeight, 1);
+  EXPECT_TRUE(milkOn(5, 1));
+  EXPECT_EQ(board().listMilkCarton.size(), 2u);
+  EXPECT_FALSE(gm().canMakeOreoCracker);
+  // No guard: a second hit in the same event counts too, and reaching the bell row takes both cartons.
+  --gm().eventCount;
+  Hit(0, 5);
+  EXPECT_EQ(gm().curOreoMilkHeight, 2);
+  EXPECT_TRUE(gm().canMakeOreoCracker);
+  EXPECT_TRUE(board().listMilkCarton.empty());
+  EXPECT_TRUE(board().listCowBell.empty());
+  ExpectSettledAndQuiet();
+  EXPECT_EQ(Kind(0, 5), IBlockType::None);
+  EXPECT_EQ(Kind(8, 5), IBlockType::None);
+}
+
 TEST_F(BlockerPlayTest, NumberChocolatesWakeInTheirOrderAndAMissingNumberStopsTheChain) {
   // Two ones, a two and a four: no three, so the four never wakes.
   Play({{{0, 0}, "O13.1:1"}, {{8, 0}, "O13.2:1"}, {{0, 1}, "O13.3:2"}, {{8, 1}, "O13.4:4"}}, "O13:4");
@@ -224,10 +255,19 @@ class BlockerTurnTest : public BlockerPlayTest {
 };
 
 TEST_F(BlockerTurnTest, ACrowWalksOneCellPerMoveTradingPlacesWithACandyUnlessItIsBoxedIn) {
-  // A free crow at (6, 1); one in the corner boxed in by crackers.
-  Play({{{6, 1}, "O4"}, {{0, 0}, "O4"}, {{1, 0}, "O2.3"}, {{0, 1}, "O2.3"}}, "O4:2");
+  struct Case {
+    const char* token;
+    IBlockType kind;
+    CollectBlockType goal;
+  };
+  for (const Case c : {Case{"O4", IBlockType::Crow, CollectBlockType::Crow},
+                       Case{"O7", IBlockType::MagicalCrow, CollectBlockType::MagicalCrow}}) {
+  SCOPED_TRACE(c.token);
+  // A free crow at (6, 1); one in the corner boxed in by crackers. No special candy stands beside them,
+  // so a magical crow walks too.
+  Play({{{6, 1}, c.token}, {{0, 0}, c.token}, {{1, 0}, "O2.3"}, {{0, 1}, "O2.3"}}, std::string(c.token) + ":2");
   MatchThreeBlue();
-  const auto crows = SlotsOf(IBlockType::Crow);
+  const auto crows = SlotsOf(c.kind);
   ASSERT_EQ(crows.size(), 2u);
   EXPECT_EQ(board().listCrowBlock.size(), 2u);
   EXPECT_NE(slot(0, 0)->GetBlock(), nullptr) << "the boxed crow stays";
@@ -242,9 +282,10 @@ TEST_F(BlockerTurnTest, ACrowWalksOneCellPerMoveTradingPlacesWithACandyUnlessItI
     board().SlotCrush(walked->x, walked->y, false, game::ScoreType::Match3, true, 0, -1, game::Side::Null, false, -1);
   Wait(3);
   ExpectSettledAndQuiet();
-  EXPECT_EQ(SlotsOf(IBlockType::Crow).size(), 1u);
+  EXPECT_EQ(SlotsOf(c.kind).size(), 1u);
   EXPECT_EQ(board().listCrowBlock.size(), 1u);
-  EXPECT_EQ(Goal(CollectBlockType::Crow), 1);
+  EXPECT_EQ(Goal(c.goal), 1);
+  }
 }
 
 TEST_F(BlockerTurnTest, APastryBagShootsAJailOntoACandyOnItsTurn) {
