@@ -8,6 +8,8 @@
 #include "game/board/RockCandy.h"
 #include "game/board/blockers/Crunky.h"
 #include "game/board/blockers/Crow.h"
+#include "game/board/blockers/Pocket.h"
+#include "game/board/blockers/RescueFriend.h"
 #include "game/board/blockers/Ribbon.h"
 #include "game/board/blockers/SpriteDrink.h"
 #include "game/board/blockers/Yarn.h"
@@ -167,6 +169,46 @@ TEST_F(BlockerPlayTest, EveryHitOnAMilkCartonRaisesTheMilkARowAndTheTargetRowTak
   ExpectSettledAndQuiet();
   EXPECT_EQ(Kind(0, 5), IBlockType::None);
   EXPECT_EQ(Kind(8, 5), IBlockType::None);
+}
+
+TEST_F(BlockerPlayTest, ARescuedFriendLeavesItsCellASecondLaterAndIsCountedEvenWithoutAGoal) {
+  for (const char* collect : {"O5:1", "N6:10"}) {
+    SCOPED_TRACE(collect);
+    Play({{{6, 1}, "O5:B1"}}, collect);
+    EXPECT_FALSE(slot(6, 1)->IsExistRockCandy()) << "a friend clears the rock candy under it";
+    EXPECT_EQ(board().remainRescueFriendInBoard, 1);
+    auto* friendPiece = dynamic_cast<game::RescueFriend*>(Block(6, 1));
+    ASSERT_NE(friendPiece, nullptr);
+    // Hits do nothing to it; the milk's rescue does, once.
+    Hit(6, 1);
+    Hit(6, 0, true);
+    EXPECT_FALSE(friendPiece->destroying);
+    friendPiece->Rescue();
+    friendPiece->Rescue();
+    Wait(0.5);
+    EXPECT_EQ(Kind(6, 1), IBlockType::RescueFriend) << "still on its cell while its piece shows";
+    Wait(1);
+    EXPECT_EQ(Kind(6, 1), IBlockType::None);
+    EXPECT_EQ(board().remainRescueFriendInBoard, 0) << "counted down as it leaves, goal or no goal";
+    Wait(3);
+    ExpectSettledAndQuiet();
+    EXPECT_EQ(Goal(CollectBlockType::RescueFriend), 0);
+    EXPECT_NE(chip(6, 1), nullptr) << "candies fall through the freed cell";
+  }
+}
+
+TEST_F(BlockerPlayTest, EveryCandyThatRollsIntoAPocketCountsOnePieceAndThePocketStays) {
+  Play({{{6, 1}, "O12"}}, "N0P:3");
+  auto* pocket = dynamic_cast<game::Pocket*>(Block(6, 1));
+  ASSERT_NE(pocket, nullptr);
+  EXPECT_EQ(pocket->blockType, IBlockType::Pocket);
+  pocket->GoalIn(Side::Top);
+  pocket->GoalIn(Side::Left);
+  EXPECT_EQ(gm().countOfEachTargetCountPreValue[static_cast<size_t>(CollectBlockType::PocketCandy)], 1);
+  Wait(3);
+  ExpectSettledAndQuiet();
+  EXPECT_EQ(Goal(CollectBlockType::PocketCandy), 1);
+  EXPECT_EQ(Kind(6, 1), IBlockType::Pocket);
 }
 
 TEST_F(BlockerPlayTest, NumberChocolatesWakeInTheirOrderAndAMissingNumberStopsTheChain) {
