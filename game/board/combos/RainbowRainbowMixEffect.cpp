@@ -5,6 +5,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/board/BlockInterface.h"
 #include "game/board/BoardManager.h"
 #include "game/board/BoardPools.h"
 #include "game/board/Slot.h"
@@ -26,6 +27,14 @@ constexpr float kRemoveLife = 1.9f;
 constexpr float kBeforeWave = 0.12f;
 constexpr float kRingStep = 0.1f;
 
+// The slot's blocker when it is one of the kinds first..last and of that class.
+template <class Block>
+Block* BlockOfKinds(Slot* slot, IBlockType first, IBlockType last) {
+  BlockInterface* block = slot ? slot->GetBlock() : nullptr;
+  if (!block || block->blockType < first || block->blockType > last) return nullptr;
+  return dynamic_cast<Block*>(block);
+}
+
 }  // namespace
 
 void RainbowRainbowMixEffect::StartMixEffect() { startRoutine(MixEffect()); }
@@ -42,17 +51,6 @@ std::vector<std::pair<int, int>> RainbowRainbowMixEffect::Ring(int cx, int cy, i
 }
 
 void RainbowRainbowMixEffect::StartMixEffectRoundCrush() { startRoutine(RoundCrushMixEffect()); }
-
-namespace {
-
-template <class Block>
-Block* BlockOfKinds(Slot* slot, IBlockType first, IBlockType last) {
-  BlockInterface* block = slot ? slot->GetBlock() : nullptr;
-  if (!block || block->blockType < first || block->blockType > last) return nullptr;
-  return dynamic_cast<Block*>(block);
-}
-
-}  // namespace
 
 void RainbowRainbowMixEffect::ProcessWorkingBlock(Slot* targetSlot) {
   if (auto* factory = BlockOfKinds<CandyFactory>(targetSlot, IBlockType::CandyFactory_1, IBlockType::CandyFactory_6))
