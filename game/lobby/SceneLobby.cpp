@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/bridges/AppEventCommonParameters.h"
 #include "game/bridges/OrvanAdManager.h"
+#include "game/cash/services/ShopCityLaunch.h"
 #include "game/foundation/GlobalSetting.h"
 #include "game/foundation/LocalizeUtil.h"
 #include "game/foundation/PopupManager.h"
@@ -47,6 +48,7 @@ void SceneLobby::start() {
   SetLevelBallScrollView(false);
   if (FreeButton) FreeButton->setActive(false);
   if (TapBttton) TapBttton->setActive(false);
+  if (auto* launcher = ShopCityLaunch::Instance()) launcher->ShowFunctionButton();
 }
 
 void SceneLobby::onEnable() {

@@ -150,6 +150,8 @@ class RedPacketData : public engine::Component {
   // failAction (either may be absent).
   void HttpRequest(std::string_view endpoint, const Fields& json, Action successAction, Action failAction = nullptr);
   bool BanSendHttp() const { return isBanLogin || _bIsWebStatus; }
+  // Whether the data folder names a cash server; without one no request is ever sent.
+  bool HasSettings() const { return hasSettings_; }
   void RestartLogin(const CashReply& reply);
   // The settings this client runs with; without them it stays closed.
   void ApplySettings(const CashSettings& settings);

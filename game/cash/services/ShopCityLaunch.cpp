@@ -8,6 +8,7 @@
 #include "game/cash/services/LocalSaveMgr.h"
 #include "game/cash/services/NGlobalKeyValue.h"
 #include "game/cash/services/NTimerItem.h"
+#include "game/cash/services/RedPacketData.h"
 #include "game/cash/services/ViewContoller.h"
 
 namespace game {
@@ -38,6 +39,12 @@ void ShopCityLaunch::ShowFunctionButton() {
   if (stepStarted_) return;
   stepStarted_ = true;
   startRoutine(StartLoginReward());
+  // With no cash server named no login reply can come, so the lobby is not held up waiting for one.
+  auto* client = RedPacketData::Instance.get();
+  if (!client || !client->HasSettings()) {
+    SetDataback();
+    return;
+  }
   invoke([this] { SetDataback(); }, kLoginWaitSeconds);
 }
 

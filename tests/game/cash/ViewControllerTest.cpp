@@ -145,6 +145,9 @@ TEST_F(ViewControllerTest, WithoutAControllerEveryStaticOperationIsHarmless) {
 // The first-login step runs once per run: it waits for the login data (or 3 s), starts the controller and
 // offers the first-login red packet while one is pending.
 TEST_F(ViewControllerTest, FirstLoginStepOpensThePendingRedPacketOnce) {
+  // A client that names a server but has not heard from it yet.
+  WriteSettings(ServerUnderTest().serverListUrl());
+  StartClient();
   struct Case {
     int stored;        // "IS_FIRST_LOGIN" left by earlier runs
     bool loginReply;   // the login data arrives (a first login) within the 3 s
@@ -177,6 +180,15 @@ TEST_F(ViewControllerTest, FirstLoginStepOpensThePendingRedPacketOnce) {
       EXPECT_EQ(packet->keys, (std::vector<std::string>{"gameCallback"}));
     }
   }
+}
+
+// With no cash server named nothing can answer, so the step does not hold the lobby up for 3 s.
+TEST_F(ViewControllerTest, WithoutCashSettingsTheFirstLoginStepGoesOnAtOnce) {
+  StartClient();  // no cash.json
+  launcher->ShowFunctionButton();
+  frames(2);
+  EXPECT_TRUE(vc->initialized());
+  EXPECT_FALSE(vc->functionMask->activeSelf());
 }
 
 // The refresh of all cash data starts when the cash layer becomes usable, sends the exchange records at once
