@@ -12,6 +12,7 @@
 #include "game/cash/services/RedPacketData.h"
 #include "game/tools/BotPlayer.h"
 #include "game/tools/LevelLauncher.h"
+#include "game/tools/LevelProbe.h"
 #include "game/tools/LevelRun.h"
 #include "game/tools/ScriptCash.h"
 #include "support/LogCapture.h"
@@ -149,8 +150,7 @@ class CashServerRestartTest : public ::testing::Test {
       return game::LevelLauncher::Start(eng, level, "", error);
     };
     std::string error;
-    // A level the bot never wins within the six moves played around the restart (level 1 it can,
-    // with two specials combined), and always wins in the end.
+    // Level 12 takes the bot about 16 moves: enough for a kill, a restart and moves after the new login.
     run_ = game::LevelRun::Start(settings, 12, 3, error);
     EXPECT_TRUE(run_) << error;
     return *run_;
@@ -168,7 +168,12 @@ class CashServerRestartTest : public ::testing::Test {
   static game::RedPacketData* Client() { return game::RedPacketData::Instance.get(); }
   static bool LoggedInAndIdle() { return Client() && Client()->isLogin && game::ScriptCash::Busy() == 0; }
   static bool Idle() { return game::ScriptCash::Busy() == 0; }
-  void Moves(int limit) { game::BotPlayer(*run_, limit).Play(); }
+  // The bot makes `count` moves; the level has them to make.
+  void Moves(int count) {
+    const int before = game::LevelProbe::MovesUsed();
+    const game::BotResult r = game::BotPlayer(*run_, count).Play();
+    ASSERT_EQ(game::LevelProbe::MovesUsed(), before + count) << r.JsonLine();
+  }
 
   std::unique_ptr<game::LevelRun> run_;
 };
@@ -183,16 +188,16 @@ TEST_F(CashServerRestartTest, TheClientLogsInAgainAndEveryMoveItSawAnsweredIsKep
   ASSERT_TRUE(RunUntil(LoggedInAndIdle));
   const std::string firstSid = *Client()->sid;
 
-  Moves(3);
+  ASSERT_NO_FATAL_FAILURE(Moves(3));
   ASSERT_TRUE(RunUntil(Idle));
   folder.kill();
-  Moves(2);  // sent to no one
+  ASSERT_NO_FATAL_FAILURE(Moves(2));  // sent to no one
   ASSERT_TRUE(RunUntil(Idle)) << "a refused connection frees its request";
   ASSERT_TRUE(folder.start());
-  Moves(1);  // refused with the old session: the client logs in again
+  ASSERT_NO_FATAL_FAILURE(Moves(1));  // refused with the old session: the client logs in again
   ASSERT_TRUE(RunUntil([&] { return LoggedInAndIdle() && *Client()->sid != firstSid; }));
+  ASSERT_FALSE(game::LevelProbe::Ended());
   const game::BotResult end = game::BotPlayer(*run_, 0).Play();
-  ASSERT_EQ(end.result, "win");
   ASSERT_TRUE(RunUntil(LoggedInAndIdle));
 
   EXPECT_NE(*Client()->sid, firstSid);

@@ -4,6 +4,7 @@
 // lottery number, a closed period before its settlement).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -126,8 +127,15 @@ TEST_F(CashRequestsTest, TasksWithdrawalsInvitationsAndDividends) {
 
        },
        [](RedPacketData&) { EXPECT_FALSE(game::ShareData::GetShareData().empty()); }},
-      {"claimcommissionprize", [&](RedPacketData& c) { before = c.score; c.SendClaimInvitePrizeRequest(); },
-       [&](RedPacketData& c) { EXPECT_GT(c.score, before) << "the friend's share is paid"; }},
+      // The first heartbeat may have claimed it already (the server asks for the claim once a share is due).
+      {"claimcommissionprize", [](RedPacketData& c) { c.SendClaimInvitePrizeRequest(); },
+       [this](RedPacketData& c) {
+         const auto ledger = server.server().services().store->ledger(c.playerId);
+         EXPECT_EQ(std::count_if(ledger.begin(), ledger.end(),
+                                 [](const cash::LedgerEntry& e) { return e.currency == "score" && e.reason == "commission" && e.delta == 20; }),
+                   1)
+             << "the friend's share is paid once";
+       }},
       {"getnoticelist", [](RedPacketData& c) { c.noticeList.clear(); c.SendGetdAnnouncement(); },
        [](RedPacketData& c) {
          EXPECT_EQ(c.noticeList, std::vector<std::string>{"欢迎来到甜蜜消消乐！"});
