@@ -8,6 +8,8 @@
 #include "game/board/RockCandy.h"
 #include "game/board/blockers/Crunky.h"
 #include "game/board/blockers/Crow.h"
+#include "game/board/blockers/GreenSlimeParent.h"
+#include "game/board/blockers/PastryBag.h"
 #include "game/board/blockers/Pocket.h"
 #include "game/board/blockers/RescueFriend.h"
 #include "game/board/blockers/Ribbon.h"
@@ -330,6 +332,19 @@ TEST_F(BlockerTurnTest, ACrowWalksOneCellPerMoveTradingPlacesWithACandyUnlessItI
   }
 }
 
+TEST_F(BlockerTurnTest, AMagicalCrowPecksASpecialBesideItInsteadOfWalkingAndTheSpecialDoesNotGoOff) {
+  // The magical crow's only free neighbour holds an orange line bomb; crackers close the other sides
+  // and stand in the bomb's row, where its blast would reach them.
+  Play({{{6, 1}, "O7"}, {{7, 1}, "N2H"}, {{5, 1}, "O2.3"}, {{6, 0}, "O2.3"}, {{6, 2}, "O2.3"}, {{8, 1}, "O2.3"}},
+       "O7:1");
+  ASSERT_EQ(At(7, 1).first, game::ChipType::HBomb);
+  MatchThreeBlue();
+  EXPECT_EQ(Kind(6, 1), IBlockType::MagicalCrow) << "it pecked and did not walk";
+  EXPECT_EQ(gm().magicalCrowHitCount, 1);
+  EXPECT_NE(At(7, 1).first, game::ChipType::HBomb) << "the bomb is gone";
+  for (int x : {5, 8}) EXPECT_EQ(dynamic_cast<game::Crunky*>(Block(x, 1))->level, 3) << "no blast along the row";
+}
+
 TEST_F(BlockerTurnTest, APastryBagShootsAJailOntoACandyOnItsTurn) {
   // Shoots every counted turn (interval 0); the level's first pass shoots nothing.
   Play({{{7, 0}, "O6.0.1"}}, "N6:30", 10);
@@ -339,6 +354,23 @@ TEST_F(BlockerTurnTest, APastryBagShootsAJailOntoACandyOnItsTurn) {
   ASSERT_EQ(afterFirst.size(), 1u) << "one jail shot in the first move's pass";
   EXPECT_NE(afterFirst[0]->GetChip(), nullptr) << "the jail sits over a candy";
   EXPECT_EQ(board().boardData->blocks[7][0], IBlockType::PastryBag) << "the bag keeps its code in the grid";
+}
+
+TEST_F(BlockerTurnTest, APastryBagShootsOnEveryTurnPastItsInterval) {
+  // Interval 2 (the level's first cell parameter): a shot on the 3rd, 6th, ... counted turn.
+  Play({{{7, 0}, "O6.2.1"}}, "N6:30", 10);
+  auto* bag = dynamic_cast<game::PastryBag*>(Block(7, 0));
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(bag->makeTurnCount, 2);
+  EXPECT_EQ(bag->makeChocolateCount, 1);
+  std::vector<size_t> jails;
+  for (int turn = 1; turn <= 6; ++turn) {
+    bag->startRoutine(bag->ShotChocolate());
+    Wait(3.5);
+    jails.push_back(SlotsOf(IBlockType::ChocolateJail).size());
+  }
+  EXPECT_EQ(jails, (std::vector<size_t>{0, 0, 1, 1, 1, 2}));
+  ExpectSettledAndQuiet();
 }
 
 TEST_F(BlockerTurnTest, AStunnedPastryBagSkipsOneShotAndShootsAgainTheTurnAfter) {
@@ -371,6 +403,27 @@ TEST_F(BlockerTurnTest, ASlimeParentBreedsBesideItselfEachQuietTurnAndAPoppedChi
   SwipeToward(6, 7, game::Side::Bottom);
   ExpectSettledAndQuiet();
   EXPECT_EQ(SlotsOf(IBlockType::GreenSlimeChild).size(), 1u);
+}
+
+TEST_F(BlockerTurnTest, AStunnedSlimeParentSkipsOneBreedingAndBreedsTheTurnAfter) {
+  Play({{{8, 0}, "O9"}}, "N6:30", 10);
+  ASSERT_EQ(SlotsOf(IBlockType::GreenSlimeChild).size(), 1u);
+  auto* parent = dynamic_cast<game::GreenSlimeParent*>(Block(8, 0));
+  ASSERT_NE(parent, nullptr);
+  // A hit stuns it; a second one during the stun changes nothing.
+  Hit(8, 0);
+  Wait(0.5);
+  EXPECT_NE(parent->objCrushedEffect.get(), nullptr) << "the stun shows";
+  Hit(8, 0);
+  EXPECT_FALSE(parent->CanBreeding);
+  MatchThreeBlue();
+  EXPECT_EQ(SlotsOf(IBlockType::GreenSlimeChild).size(), 1u) << "the stun cost this turn's breeding";
+  EXPECT_NE(parent->objCrushedEffect.get(), nullptr) << "still dazed until its next turn";
+  SwipeToward(6, 7, game::Side::Bottom);
+  ExpectSettledAndQuiet();
+  EXPECT_EQ(SlotsOf(IBlockType::GreenSlimeChild).size(), 2u);
+  EXPECT_EQ(parent->objCrushedEffect.get(), nullptr);
+  EXPECT_EQ(Kind(8, 0), IBlockType::GreenSlime) << "a parent never leaves its cell";
 }
 
 TEST_F(BlockerTurnTest, AFilledCandyFactoryTurnsThreeCandiesItsColourInTheNextPass) {
