@@ -216,9 +216,28 @@ std::string SchemaMigrations::forPostgres(std::string sql) {
   return sql;
 }
 
+// PostgreSQL's CREATE TABLE IF NOT EXISTS is not safe against itself: of two servers starting at once on
+// a new database, one fails on the catalogue's unique index. A lock held to the commit puts them in turn.
+void SchemaMigrations::createVersionTable(SqlConnection& db, bool pg) {
+  constexpr const char* kCreate = "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)";
+  if (!pg) {
+    db.exec(kCreate);
+    return;
+  }
+  db.exec("BEGIN");
+  try {
+    db.exec("SELECT pg_advisory_xact_lock(" + std::to_string(kMigrationLock) + ")");
+    db.exec(kCreate);
+    db.exec("COMMIT");
+  } catch (...) {
+    db.exec("ROLLBACK");
+    throw;
+  }
+}
+
 void SchemaMigrations::apply(SqlConnection& db) {
   const bool pg = db.isPostgres();
-  db.exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+  createVersionTable(db, pg);
   int version = currentVersion(db);
   if (version > latestVersion()) {
     throw StoreError("database schema version " + std::to_string(version) + " is newer than this server's " +

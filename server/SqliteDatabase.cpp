@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 #include "server/CashStore.h"
 
 namespace cash {
@@ -46,9 +49,20 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
     throw StoreError("cannot open database " + file.string() + ": " + msg);
   }
   sqlite3_busy_timeout(db_, 5000);
-  exec("PRAGMA journal_mode=WAL");
+  useWriteAheadLog();
   exec("PRAGMA synchronous=FULL");
   exec("PRAGMA foreign_keys=ON");
+}
+
+// Switching a new file to the write-ahead log takes its lock without waiting on the busy handler, so
+// processes opening one new file at once see "locked": the switch is tried again for the busy time.
+void SqliteDatabase::useWriteAheadLog() {
+  for (int waitedMs = 0;; waitedMs += 10) {
+    const int rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return;
+    if (rc != SQLITE_BUSY || waitedMs >= 5000) throw StoreError(std::string("database: ") + sqlite3_errmsg(db_));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 SqliteDatabase::~SqliteDatabase() {

@@ -47,6 +47,8 @@ class SqliteDatabase : public SqlConnection {
   bool isPostgres() const override { return false; }
 
  private:
+  void useWriteAheadLog();
+
   sqlite3* db_ = nullptr;
   std::map<std::string, sqlite3_stmt*, std::less<>> cache_;
 };

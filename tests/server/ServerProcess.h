@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/ProgramRun.h"
@@ -48,9 +50,11 @@ class ServerProcess {
   explicit ServerProcess(const std::filesystem::path& config) {
     const std::string program = testing_support::program("sweetmatch-cash").string();
     const std::string file = config.string();
+    // Its messages go beside its configuration, for a test to show when the server did not come up.
+    log_ = file + ".log";
     pid_ = ::fork();
     if (pid_ == 0) {
-      std::freopen("/dev/null", "w", stderr);
+      std::freopen(log_.c_str(), "w", stderr);
       ::execl(program.c_str(), program.c_str(), "--config", file.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -70,8 +74,15 @@ class ServerProcess {
     return WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
 
+  // What the server wrote to its error stream so far.
+  std::string messages() const {
+    std::ifstream in(log_);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
  private:
   pid_t pid_ = -1;
+  std::string log_;
 };
 
 }  // namespace cash_test

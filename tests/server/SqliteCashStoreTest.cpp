@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
+#include <thread>
+
 #include "server/PgCashStore.h"
 #include "server/SchemaMigrations.h"
 #include "server/SqliteCashStore.h"
@@ -68,6 +71,31 @@ TEST_P(CashStoreTest, AReferenceIsPaidOnceAndAFailedTransactionLeavesNoTrace) {
     EXPECT_EQ(tx.balance(Currency::kTicket), 3);
   });
   EXPECT_EQ(store.ledger(id).back().currency, "ticket");
+}
+
+// Servers started together on a new database all come up: the schema is made once, the others wait for it.
+TEST_P(CashStoreTest, StoresOpenedAtOnceOnANewDatabaseAllComeUp) {
+  constexpr int kOpeners = 8;
+  for (int round = 0; round < 3; ++round) {
+    if (GetParam() == Backend::Postgres) url = cash_test::PgCluster::freshDatabase();
+    std::atomic<int> ready = 0;
+    std::vector<std::string> failures(kOpeners);
+    std::vector<std::thread> openers;
+    for (int i = 0; i < kOpeners; ++i) {
+      openers.emplace_back([&, i] {
+        ++ready;
+        while (ready < kOpeners) std::this_thread::yield();
+        try {
+          open()->login("device-" + std::to_string(i), "app", 0, 100);
+        } catch (const std::exception& e) {
+          failures[static_cast<size_t>(i)] = e.what();
+        }
+      });
+    }
+    for (auto& t : openers) t.join();
+    for (int i = 0; i < kOpeners; ++i) EXPECT_EQ(failures[static_cast<size_t>(i)], "") << "round " << round << ", opener " << i;
+    if (GetParam() == Backend::Sqlite) std::filesystem::remove(dir / "cash.db");
+  }
 }
 
 CASH_ON_BOTH_STORES(CashStoreTest);

@@ -30,7 +30,7 @@ TEST_F(TwoServersTest, OnePlayersEventsOnBothServersKeepBalanceLedgerAndMsgIdRig
     servers.push_back(std::make_unique<ServerProcess>(file));
   }
   // Both answer, and a login on one is a session on the other: sessions live in the database.
-  ASSERT_TRUE(listening(ports[0]) && listening(ports[1]));
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(listening(ports[i])) << "server " << i << ":\n" << servers[i]->messages();
   Peer a(ports[0], "device-a");
   ASSERT_EQ(a.login()["result"], "success");
   Peer b(ports[1], "device-a");
@@ -46,9 +46,9 @@ TEST_F(TwoServersTest, OnePlayersEventsOnBothServersKeepBalanceLedgerAndMsgIdRig
     EXPECT_EQ(r["score"], 100 * msgId) << i;
   }
   std::thread other([&] {
-    for (int i = 0; i < 30; ++i) b.event(100, 1003);
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(b.event(100, 1003)["result"], "success") << "b " << i;
   });
-  for (int i = 0; i < 30; ++i) a.event(100, 1003);
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(a.event(100, 1003)["result"], "success") << "a " << i;
   other.join();
   Json last = a.call("updateevent.php");
   EXPECT_EQ(last["msgId"], 80);
