@@ -215,14 +215,15 @@ void WechatManager::RequestForAccessToken(const std::string& code) {
 void WechatManager::OnTokenReply(const std::string& body) {
   auto j = parseObject(body);
   if (!j.contains("access_token")) return;
-  access_token = text(j, "access_token");
-  refresh_token = text(j, "refresh_token");
-  openid = text(j, "openid");
+  // Another account's answer leaves the stored identity whole: its open id would pair with our union id.
   if (j.contains("unionid") && !unionid.empty() && text(j, "unionid") != unionid) {
     ViewContoller::ShowMessageUI(LocalizeUtil::GetText("Text_option_title"),
                                  LocalizeUtil::GetText("Text_wechat_diffrent_tip"), 30, "");
     return;
   }
+  access_token = text(j, "access_token");
+  refresh_token = text(j, "refresh_token");
+  openid = text(j, "openid");
   RequestForUserInfo();
 }
 

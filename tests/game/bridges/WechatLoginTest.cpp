@@ -188,6 +188,7 @@ TEST_F(WechatLoginTest, AnotherAccountsLoginShowsTheTipAndKeepsTheBoundIdentity)
   settle();
   EXPECT_TRUE(log.Contains("This account differs from the one already bound"));
   EXPECT_EQ(WechatManager::GetUnionID(), "union-0");
+  EXPECT_EQ(WechatManager::GetWXOpenid(), "open-0") << "the other account's open id is not taken either";
   EXPECT_EQ(called, 0);
   EXPECT_EQ(oauth.seen().size(), 1u) << "no user-information request";
 }
