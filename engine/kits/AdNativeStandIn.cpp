@@ -1,9 +1,12 @@
 #include "engine/kits/AdNativeStandIn.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/kits/StandInView.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,25 +16,63 @@ namespace engine {
 
 namespace {
 
-// What each part shows in place of the advertiser's content.
-std::string labelOf(const std::string& part) {
-  if (part == "logo") return "AD";
-  if (part == "icon") return "app icon";
-  if (part == "cta") return "Install (stand-in)";
-  if (part == "description") return "The advertised app's description would be here.";
-  if (part == "image") return "main image";
-  if (part == "title") return "App title";
-  return part;
-}
+const Color kInk = Color::rgba8(0x2a, 0x22, 0x30);
 
 // A rectangle at (x, y) from its parent's top-left corner, in pixels.
-void place(RectTransform& rt, int x, int y, int w, int h) {
+void place(RectTransform& rt, float x, float y, float w, float h) {
   rt.setAnchorMin({0, 1});
   rt.setAnchorMax({0, 1});
   rt.setPivot({0, 1});
-  rt.setSizeDelta({static_cast<float>(w), static_cast<float>(h)});
-  rt.setAnchoredPosition({static_cast<float>(x), static_cast<float>(-y)});
+  rt.setSizeDelta({w, h});
+  rt.setAnchoredPosition({x, -y});
 }
+
+// The parent's rectangle less `inset` pixels on every side.
+void fill(RectTransform& rt, float inset) {
+  rt.setAnchorMin({0, 0});
+  rt.setAnchorMax({1, 1});
+  rt.setSizeDelta({-2 * inset, -2 * inset});
+  rt.setAnchoredPosition({0, 0});
+}
+
+// A square of `side` pixels in the middle of the parent.
+void centre(RectTransform& rt, float side) {
+  rt.setAnchorMin({0.5f, 0.5f});
+  rt.setAnchorMax({0.5f, 0.5f});
+  rt.setSizeDelta({side, side});
+  rt.setAnchoredPosition({0, 0});
+}
+
+GameObject* child(GameObject* parent, const std::string& name) {
+  auto* go = GameObject::create(name, parent);
+  go->layer = parent->layer;
+  go->addComponent<RectTransform>();
+  return go;
+}
+
+RectTransform& rectOf(GameObject* go) { return *go->getComponent<RectTransform>(); }
+
+Image* picture(GameObject* go, const char* sprite, const Color& color, bool sliced) {
+  auto* image = go->addComponent<Image>();
+  image->setSprite(Sprites::load(sprite));
+  if (sliced) image->setType(Image::Type::Sliced);
+  image->setColor(color);
+  image->setRaycastTarget(false);
+  return image;
+}
+
+Text* words(GameObject* go, const std::string& text, int size, const Color& color, TextAnchor anchor) {
+  auto* label = go->addComponent<Text>();
+  label->setFontSize(std::max(size, 8));
+  label->setColor(color);
+  label->setAlignment(anchor);
+  label->setHorizontalOverflow(Text::HorizontalWrapMode::Wrap);
+  label->setRaycastTarget(false);
+  label->setText(text);
+  return label;
+}
+
+float shorterSide(const NativeAdLayout::Element& e) { return static_cast<float>(std::min(e.width, e.height)); }
 
 }  // namespace
 
@@ -45,51 +86,96 @@ AdNativeStandIn* AdNativeStandIn::show(Spec spec) {
 
 void AdNativeStandIn::hide() { World::current().destroy(gameObject()); }
 
-GameObject* AdNativeStandIn::makePart(GameObject* parent, const NativeAdLayout::Element& e, const std::string& label,
-                                      bool button) {
-  auto* go = GameObject::create(e.part, parent);
-  go->layer = gameObject()->layer;
-  auto* rt = go->addComponent<RectTransform>();
-  place(*rt, e.x, e.y, e.width, e.height);
-  auto* image = go->addComponent<Image>();
-  image->setColor(NativeAdLayout::color(e.background));
-  image->setRaycastTarget(button);
-  if (button) go->addComponent<Button>();
-  if (!label.empty()) {
-    auto* textObject = GameObject::create("Label", go);
-    textObject->layer = go->layer;
-    auto* trt = textObject->addComponent<RectTransform>();
-    trt->setAnchorMin({0, 0});
-    trt->setAnchorMax({1, 1});
-    trt->setSizeDelta({-8, -4});
-    auto* text = textObject->addComponent<Text>();
-    // The kits count text in scaled pixels; a phone of this size shows them about twice as large.
-    text->setFontSize(e.textSize * 2);
-    text->setColor(NativeAdLayout::color(e.textColor));
-    text->setAlignment(TextAnchor::MiddleCenter);
-    text->setRaycastTarget(false);
-    text->setText(label);
+// The part's rectangle in its background colour: plain, or the sprite tinted by it.
+GameObject* AdNativeStandIn::makePart(GameObject* parent, const NativeAdLayout::Element& e, const char* sprite) {
+  auto* go = child(parent, e.part);
+  place(rectOf(go), static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.width),
+        static_cast<float>(e.height));
+  if (sprite) {
+    picture(go, sprite, NativeAdLayout::color(e.background), true);
+  } else {
+    auto* image = go->addComponent<Image>();
+    image->setColor(NativeAdLayout::color(e.background));
+    image->setRaycastTarget(false);
   }
   return go;
 }
 
-void AdNativeStandIn::build() {
-  const auto& layout = spec_.layout;
-  GameObject* panel = makePart(gameObject(), layout.panel, "", false);
-  for (const auto& e : layout.parts) {
-    GameObject* part = makePart(panel, e, labelOf(e.part), e.part == "cta");
-    if (e.part == "cta")
-      part->getComponent<Button>()->onClick.addListener([self = Ref<AdNativeStandIn>(this)] {
-        if (self && self->spec_.clicked) self->spec_.clicked();
-      });
+// The advertiser's content, drawn as what it would be: a badge, an app icon, a picture, texts, a button.
+void AdNativeStandIn::fillPart(GameObject* part, const NativeAdLayout::Element& e) {
+  const float density = spec_.layout.density;
+  const int textSize = static_cast<int>(static_cast<float>(e.textSize) * density);
+  const Color textColor = NativeAdLayout::color(e.textColor);
+  const float margin = 3 * density;
+  if (e.part == "logo") {
+    auto* badge = child(part, "Badge");
+    fill(rectOf(badge), margin);
+    picture(badge, "ui_panel_standin_frame", textColor, true);
+    // The badge is as tall as the kit's text: its letters are set to fit inside the frame.
+    const float room = static_cast<float>(e.height) - 2 * margin;
+    auto* letters = child(badge, "Label");
+    fill(rectOf(letters), 0);
+    words(letters, "AD", std::min(textSize, static_cast<int>(room * 0.6f)), textColor, TextAnchor::MiddleCenter);
+  } else if (e.part == "icon") {
+    auto* icon = child(part, "Icon");
+    centre(rectOf(icon), shorterSide(e) - 2 * margin);
+    picture(icon, "icon_standin_app", Color::white(), false);
+  } else if (e.part == "image") {
+    auto* screen = child(part, "Screen");
+    fill(rectOf(screen), margin);
+    picture(screen, "ui_panel_standin_screen", Color::white(), true);
+    auto* play = child(screen, "Play");
+    centre(rectOf(play), shorterSide(e) * 0.45f);
+    picture(play, "icon_standin_play", Color::white(), false);
+  } else if (e.part == "title") {
+    auto* title = child(part, "Label");
+    fill(rectOf(title), margin);
+    words(title, "App name", textSize, textColor, TextAnchor::MiddleCenter);
+  } else if (e.part == "description") {
+    auto* description = child(part, "Label");
+    fill(rectOf(description), 2 * margin);
+    words(description, "The advertised app's description would be here.", textSize, textColor,
+          TextAnchor::UpperLeft);
+  } else if (e.part == "cta") {
+    part->getComponent<Image>()->setRaycastTarget(true);
+    part->addComponent<Button>()->onClick.addListener([self = Ref<AdNativeStandIn>(this)] {
+      if (self && self->spec_.clicked) self->spec_.clicked();
+    });
+    auto* label = child(part, "Label");
+    fill(rectOf(label), margin);
+    words(label, "Install", textSize, textColor, TextAnchor::MiddleCenter)->setOutline(false);
   }
-  // The stand-in mark and the close button along the panel's top edge.
-  NativeAdLayout::Element tape{"tape", layout.panel.width - 330, 6, 240, 34, "#ffffd23c", "#ff2a2230", 9};
-  makePart(panel, tape, "STAND-IN · " + spec_.caption, false);
-  NativeAdLayout::Element close{"close", layout.panel.width - 82, 4, 76, 38, "#cc2a2230", "#ffffffff", 10};
-  makePart(panel, close, "close", true)->getComponent<Button>()->onClick.addListener([self = Ref<AdNativeStandIn>(this)] {
+}
+
+// The stand-in mark across the panel's top edge, and the close button on its corner.
+void AdNativeStandIn::markPanel(GameObject* panel) {
+  const float w = static_cast<float>(spec_.layout.panel.width);
+  const float tapeHeight = w * 0.06f;
+  auto* tape = child(panel, "Tape");
+  place(rectOf(tape), w * 0.2f, -tapeHeight / 2, w * 0.6f, tapeHeight);
+  picture(tape, "ui_panel_standin_tape", Color::white(), true);
+  auto* tapeLabel = child(tape, "Label");
+  fill(rectOf(tapeLabel), 2);
+  auto* mark = words(tapeLabel, "AD STAND-IN · " + spec_.caption, static_cast<int>(tapeHeight * 0.55f),
+                     Color::white(), TextAnchor::MiddleCenter);
+  mark->setOutline(true);
+  mark->setOutlineColor(kInk);
+  mark->setOutlineWidth(2);
+
+  const float side = w * 0.075f;
+  auto* close = child(panel, "Close");
+  place(rectOf(close), w - side * 1.1f, -side / 2, side, side);
+  picture(close, "icon_close", Color::white(), false)->setRaycastTarget(true);
+  close->addComponent<Button>()->onClick.addListener([self = Ref<AdNativeStandIn>(this)] {
     if (self && self->spec_.closeClicked) self->spec_.closeClicked();
   });
+}
+
+void AdNativeStandIn::build() {
+  const auto& layout = spec_.layout;
+  GameObject* panel = makePart(gameObject(), layout.panel, "ui_panel_standin_card");
+  for (const auto& e : layout.parts) fillPart(makePart(panel, e, e.part == "cta" ? "ui_panel_standin_cta" : nullptr), e);
+  markPanel(panel);
 }
 
 }  // namespace engine

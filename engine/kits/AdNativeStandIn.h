@@ -8,8 +8,8 @@
 namespace engine {
 
 // The stand-in of a kit's native advertisement: the panel and its parts drawn where the layout puts
-// them, marked as a stand-in. Only its call-to-action and close button take the pointer, so what
-// lies under the rest of the panel stays usable on a small desktop window.
+// them, each showing what the advertiser's part would (badge, app icon, picture, texts, button), under
+// a stand-in tape with a close button. Only the call-to-action and the close button take the pointer.
 class AdNativeStandIn : public Component {
  public:
   const char* typeName() const override { return "AdNativeStandIn"; }
@@ -27,7 +27,9 @@ class AdNativeStandIn : public Component {
 
  private:
   void build();
-  GameObject* makePart(GameObject* parent, const NativeAdLayout::Element& e, const std::string& label, bool button);
+  GameObject* makePart(GameObject* parent, const NativeAdLayout::Element& e, const char* sprite);
+  void fillPart(GameObject* part, const NativeAdLayout::Element& e);
+  void markPanel(GameObject* panel);
 
   Spec spec_;
 };

@@ -1,5 +1,6 @@
 #include "engine/kits/NativeAdLayout.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -12,6 +13,23 @@ int hexDigit(char c) {
   return -1;
 }
 }  // namespace
+
+NativeAdLayout NativeAdLayout::scaled(float factor) const {
+  auto edge = [factor](int v) { return static_cast<int>(std::lround(static_cast<float>(v) * factor)); };
+  auto scale = [&](Element e) {
+    const int right = edge(e.x + e.width), bottom = edge(e.y + e.height);
+    e.x = edge(e.x);
+    e.y = edge(e.y);
+    e.width = right - e.x;
+    e.height = bottom - e.y;
+    return e;
+  };
+  NativeAdLayout out = *this;
+  out.panel = scale(panel);
+  for (auto& e : out.parts) e = scale(e);
+  out.density = density * factor;
+  return out;
+}
 
 Color NativeAdLayout::color(const std::string& text) {
   if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return Color::white();

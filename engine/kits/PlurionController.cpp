@@ -13,17 +13,22 @@
 namespace engine {
 
 namespace {
-// The controller's own native panel: a card along the bottom of the screen.
+// The controller's own native panel: a card along the bottom of the screen, drawn for the kits' phone
+// and scaled to the screen's width.
 NativeAdLayout plainNativeLayout() {
-  const int w = Screen::width(), h = Screen::height();
-  const int height = 360;
+  const int w = NativeAdLayout::kPhoneWidth, height = 540;
+  const float factor = static_cast<float>(Screen::width()) / static_cast<float>(w);
   NativeAdLayout l;
-  l.panel = {"panel", 0, h - height, w, height, "#fff8f0", "#000000", 17};
-  l.parts = {{"logo", 0, 0, 90, 60, "#ffd23c", "#2a2230", 14},
-             {"icon", 16, 70, 150, 150, "#e0d8f0", "#000000", 12},
-             {"title", 180, 70, w - 200, 60, "#fff8f0", "#000000", 14},
-             {"description", 180, 130, w - 200, 90, "#fff8f0", "#777777", 10},
-             {"cta", 0, height - 110, w, 110, "#ff2b87ee", "#ffffff", 16}};
+  l.panel = {"panel", 0, 0, w, height, "#fff8f0", "#000000", 17};
+  // The parts have no ground of their own: they stand on the card.
+  l.parts = {{"logo", 12, 12, 90, 60, "#00000000", "#2a2230", 14},
+             {"icon", 30, 90, 220, 220, "#00000000", "#000000", 12},
+             {"title", 280, 90, w - 310, 90, "#00000000", "#2a2230", 16},
+             {"description", 280, 180, w - 310, 140, "#00000000", "#6a5a70", 11},
+             {"cta", 0, height - 180, w, 180, "#ff2b87ee", "#ffffff", 17}};
+  l = l.scaled(factor);
+  l.panel.width = Screen::width();
+  l.panel.y = Screen::height() - l.panel.height;
   return l;
 }
 }  // namespace

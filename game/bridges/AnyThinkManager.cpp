@@ -1,5 +1,7 @@
 #include "game/bridges/AnyThinkManager.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -91,7 +93,15 @@ void AnyThinkManager::HideBannerAd() {
 }
 
 void AnyThinkManager::ShowNativeAd() {
-  anyThinkNativeAdView = NativeLayout(engine::Screen::width(), engine::Screen::height());
+  // The table's pixels are a phone's; another screen gets the panel at the same share of its width,
+  // still across the full width and on the bottom edge.
+  const int w = engine::Screen::width(), h = engine::Screen::height();
+  const float factor = static_cast<float>(w) / engine::NativeAdLayout::kPhoneWidth;
+  anyThinkNativeAdView =
+      NativeLayout(engine::NativeAdLayout::kPhoneWidth, static_cast<int>(std::lround(static_cast<float>(h) / factor)))
+          .scaled(factor);
+  anyThinkNativeAdView.panel.width = w;
+  anyThinkNativeAdView.panel.y = h - anyThinkNativeAdView.panel.height;
   kit().renderNative(nativeKey, anyThinkNativeAdView);
 }
 

@@ -92,11 +92,12 @@ TEST_F(PaintedSprites, EverySpriteHasInkAndFreeStandingOnesAreNotCutAtTheEdge) {
       }
     }
     EXPECT_GT(most, 0.5);
-    // Tiles, frame pieces, backgrounds, the bands that run off the screen and the ribbon and yarn pieces
-    // that join at the cell's edge meet their neighbours or the screen's edge; everything else,
-    // shadow included, must fit inside its canvas.
+    // Tiles, frame pieces, backgrounds, the bands and the advertisement card that run off the screen and
+    // the ribbon and yarn pieces that join at the cell's edge meet their neighbours or the screen's edge;
+    // everything else, shadow included, must fit inside its canvas.
     bool fullBleed = startsWith(def.name, "tile_") || startsWith(def.name, "frame_") || startsWith(def.name, "bg_") ||
                      def.name == "ui_hud_bar" || def.name == "ui_message_band" ||
+                     def.name == "ui_panel_standin_card" || def.name == "ui_panel_standin_cta" ||
                      (startsWith(def.name, "blocker_ribbon_") && def.name != "blocker_ribbon_roller") ||
                      def.name == "blocker_yarn_strand";
     if (!fullBleed) {

@@ -9,6 +9,10 @@
 #include "engine/core/Runtime.h"
 #include "game/bridges/AdFixture.h"
 #include "engine/render/Screen.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/kits/AdNativeStandIn.h"
 #include "game/foundation/SceneControlManager.h"
 #include "game/bridges/AppEventCommonParameters.h"
 #include "game/cash/activities/LevelRedData.h"
@@ -338,20 +342,66 @@ TEST_F(AdFacadeTest, TheNativePanelFollowsItsOrderListAndHidesByTheLastShown) {
   EXPECT_FALSE(engine::Kits::current().plurion().nativeShowing());
 }
 
+// Corners lower-left and upper-right of a rectangle in world units.
+std::pair<engine::Vec3, engine::Vec3> spanOf(const engine::GameObject& go) {
+  auto c = go.getComponent<engine::RectTransform>()->worldCorners();
+  return {c[0], c[2]};
+}
+
+bool inside(const std::pair<engine::Vec3, engine::Vec3>& in, const std::pair<engine::Vec3, engine::Vec3>& out) {
+  constexpr float kSlack = 0.5f;
+  return in.first.x >= out.first.x - kSlack && in.first.y >= out.first.y - kSlack &&
+         in.second.x <= out.second.x + kSlack && in.second.y <= out.second.y + kSlack;
+}
+
 TEST_F(AdFacadeTest, TheAnyThinkNativePanelSitsWhereItsLayoutPutsIt) {
+  // On the kits' phone the layout is the table's.
+  const auto phone = AnyThinkManager::NativeLayout(1080, 1920);
+  EXPECT_EQ(std::vector<int>({phone.panel.x, phone.panel.y, phone.panel.width, phone.panel.height}),
+            std::vector<int>({0, 1320, 1080, 600}));
+  auto part = [](const engine::NativeAdLayout& l, const char* name) {
+    return *std::find_if(l.parts.begin(), l.parts.end(), [&](auto& p) { return p.part == name; });
+  };
+  const auto phoneCta = part(phone, "cta");
+  EXPECT_EQ(std::vector<int>({phoneCta.x, phoneCta.y, phoneCta.width, phoneCta.height}),
+            std::vector<int>({0, 450, 1080, 150}));
+  EXPECT_EQ(engine::NativeAdLayout::color(phoneCta.background), engine::Color::rgba8(0x21, 0xbc, 0xab, 0xff));
+  EXPECT_EQ(engine::NativeAdLayout::color("#777777"), engine::Color::rgba8(0x77, 0x77, 0x77));
+
+  // On this screen it keeps its share of the width: full width, on the bottom edge, the parts meeting
+  // where they met.
   startAds();
   RedPacketData::_nativeShowSortList = {"Topon"};
   ads->ShowNativeAd();
   const auto& l = AnyThinkManager::Instance()->anyThinkNativeAdView;
   const int w = engine::Screen::width(), h = engine::Screen::height();
-  EXPECT_EQ(l.panel.y, h - 600);
+  const float f = static_cast<float>(w) / 1080.0f;
   EXPECT_EQ(l.panel.width, w);
-  EXPECT_EQ(l.panel.height, 600);
-  auto cta = std::find_if(l.parts.begin(), l.parts.end(), [](auto& p) { return p.part == "cta"; });
-  ASSERT_NE(cta, l.parts.end());
-  EXPECT_EQ(std::vector<int>({cta->x, cta->y, cta->width, cta->height}), std::vector<int>({0, 450, w, 150}));
-  EXPECT_EQ(engine::NativeAdLayout::color(cta->background), engine::Color::rgba8(0x21, 0xbc, 0xab, 0xff));
-  EXPECT_EQ(engine::NativeAdLayout::color("#777777"), engine::Color::rgba8(0x77, 0x77, 0x77));
+  EXPECT_EQ(l.panel.y + l.panel.height, h);
+  EXPECT_NEAR(l.panel.height, 600 * f, 1.0);
+  EXPECT_NEAR(l.density, 3 * f, 0.01);
+  const auto cta = part(l, "cta");
+  EXPECT_EQ(cta.width, w);
+  EXPECT_EQ(cta.y + cta.height, l.panel.height);
+  for (const auto& e : l.parts)
+    EXPECT_TRUE(e.x >= 0 && e.y >= 0 && e.x + e.width <= l.panel.width && e.y + e.height <= l.panel.height) << e.part;
+
+  // Drawn, every part lies in the panel and every text in its part, so none is cut at an edge.
+  frames(2);
+  auto* view = engine::World::current().findObjectOfType<engine::AdNativeStandIn>();
+  ASSERT_NE(view, nullptr);
+  const engine::GameObject* panel = view->gameObject()->child(0);
+  const auto panelSpan = spanOf(*panel);
+  int texts = 0;
+  for (auto* text : view->gameObject()->getComponentsInChildren<engine::Text>()) {
+    const engine::GameObject* owner = text->gameObject();
+    const engine::GameObject* partObject = owner->parent();
+    EXPECT_TRUE(inside(spanOf(*owner), spanOf(*partObject))) << text->text() << " leaves its part";
+    EXPECT_LE(text->preferredHeight(), text->rectTransform()->rect().height + 0.5f) << text->text() << " loses a line";
+    if (partObject->name() != "Tape") EXPECT_TRUE(inside(spanOf(*owner), panelSpan)) << text->text();
+    ++texts;
+  }
+  EXPECT_EQ(texts, 5) << "badge, title, description, call to action and the stand-in mark";
 }
 
 TEST(AnalyticsParametersTest, BoosterNamesAndDayChanges) {
