@@ -213,6 +213,23 @@ TEST_F(BlockerPlayTest, EveryCandyThatRollsIntoAPocketCountsOnePieceAndThePocket
   EXPECT_EQ(Kind(6, 1), IBlockType::Pocket);
 }
 
+TEST_F(BlockerPlayTest, AGingerManUnderTwoCellsIsFreedOnlyWhenNeitherIsCoveredAndFliesToHisGoal) {
+  // Lying across (5, 1) and (6, 1), both under rock candy; a jail over (6, 1) as well.
+  Play({{{5, 1}, "R:B1:RB21"}, {{6, 1}, "O1:B1"}}, "RB:1");
+  ASSERT_EQ(board().ObjRescueGingerMan.size(), 1u);
+  Hit(5, 1);
+  Wait(1);
+  EXPECT_EQ(board().ObjRescueGingerMan.size(), 1u) << "(6, 1) still covers him";
+  Hit(6, 1);  // the jail goes, the rock candy stays
+  Wait(1);
+  EXPECT_EQ(board().ObjRescueGingerMan.size(), 1u);
+  Hit(6, 1);
+  EXPECT_TRUE(board().ObjRescueGingerMan.empty()) << "freed as the last cover goes";
+  Wait(4);
+  ExpectSettledAndQuiet();
+  EXPECT_EQ(Goal(CollectBlockType::RescueGingerMan), 0);
+}
+
 TEST_F(BlockerPlayTest, NumberChocolatesWakeInTheirOrderAndAMissingNumberStopsTheChain) {
   // Two ones, a two and a four: no three, so the four never wakes.
   Play({{{0, 0}, "O13.1:1"}, {{8, 0}, "O13.2:1"}, {{0, 1}, "O13.3:2"}, {{8, 1}, "O13.4:4"}}, "O13:4");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <tuple>
 
 #include "tools/paint/Effects.h"
 #include "tools/paint/SpriteTable.h"
@@ -715,6 +716,16 @@ void addBlockerSprites(SpriteTable& t) {
     add(t, "blocker_jam_splat_" + c, 64, 64, [id](cairo_t* cr, double w, double h) { jamSplat(cr, w, h, id); });
   }
   add(t, "blocker_gingerman_friend", 56, 64, gingerFriend);
+  // The big ginger man lying under several cells, one picture per size (short by long side, in cells);
+  // the friend's figure stretched to the cells it lies under.
+  for (auto [name, cw, ch] : {std::tuple{"21", 1, 2}, {"42", 2, 4}, {"63", 3, 6}, {"84", 4, 8}})
+    add(t, std::string("blocker_gingerman_") + name, 68.0 * cw, 68.0 * ch, [](cairo_t* cr, double w, double h) {
+      cairo_save(cr);
+      cairo_translate(cr, 3, 3);
+      cairo_scale(cr, (w - 6) / 56, (h - 6) / 64);
+      gingerFriend(cr, 56, 64);
+      cairo_restore(cr);
+    });
   add(t, "blocker_pocket", 66, 66, pocket);
   for (int level = 1; level <= 2; ++level)
     add(t, "blocker_rock_candy_" + std::to_string(level), 68, 68,
@@ -748,6 +759,7 @@ void addBlockerSprites(SpriteTable& t) {
   icon("o13", "blocker_numchoc_wrapped_1");
   icon("o13_0", "blocker_numchoc_wrapped_1");
   for (int id = 0; id < 6; ++id) icon("o13_" + std::to_string(id + 1), "blocker_numchoc_" + colors[static_cast<size_t>(id)].name + "_1");
+  icon("rb", "blocker_gingerman_21");
   icon("b", "blocker_rock_candy_1");
   icon("b1", "blocker_rock_candy_1");
   icon("b2", "blocker_rock_candy_2");
