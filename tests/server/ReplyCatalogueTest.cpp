@@ -211,4 +211,69 @@ TEST_P(ReplyCatalogueTest, ActivityRepliesCarryEveryFieldTheClientReadsUnchecked
   expectFields(records["recordList"][0], "payTime:s amount:n resultCode:i", "record");
 }
 
+// Replies that need a drawn period, a bound parent or a card first: settlements, record rows, claims.
+TEST_P(ReplyCatalogueTest, SettlementsRecordsAndClaimsCarryEveryFieldTheClientReadsUnchecked) {
+  config["initScore"] = 300000;
+  config["limitedConditions"]["watchCountLimit"] = 100;
+  config["quiz"] = {{"periodSeconds", 3600}, {"countLimit", 2}, {"cost", 100}, {"basePrize", 5000}};
+  config["lottery"] = {{"numbers", 10}, {"countLimit", 10}, {"prize", 700}, {"ticketsPerVideo", 10}, {"drawDelaySeconds", 5}};
+  config["scratch"] = {{"sections", {{{"scratchId", 1}, {"beginHour", 9}, {"intervalHour", 3}, {"cards", {{{"type", 1}, {"count", 5}}}}}}},
+                       {"prizes", {{"1", {{{"cate", 0}, {"count", 300}}}}, {"2", Json::array()}, {"3", Json::array()}}}};
+  startServer();
+  Peer p = peer("device-a"), q = peer("device-b");
+  p.login();
+  q.login();
+
+  // An invitation and the commission it earns.
+  Json bound = q.call("bindinvitecode.php", Fields{{"inviteCode", p.call("getinvitedata.php")["inviteCode"]}});
+  ASSERT_EQ(bound["result"], "success") << bound.dump();
+  expectFields(bound, "parentInviteCode:s", "bindinvitecode");
+  q.event(100, 1003);
+  p.call("claimcommissionprize.php");
+  Json commissions = p.call("getcommissionprizerecord.php");
+  ASSERT_FALSE(commissions["recordList"].empty()) << commissions.dump();
+  expectFields(commissions["recordList"][0], "addDate:s type:i sumPrize:i", "commission record");
+
+  // A scratch card, opened and claimed.
+  Json card = p.call("scratchcard.php", Fields{{"type", 1}, {"scratchId", 1}});
+  ASSERT_EQ(card["result"], "success") << card.dump();
+  expectFields(card, "scratchCount:i dailyScratchCount:i scratchList:l", "scratchcard");
+  Json prize = p.call("claimscratchprize.php", Fields{{"isDouble", false}, {"scratchId", 1}});
+  ASSERT_TRUE(prize.contains("score")) << prize.dump();
+  expectFields(prize, "msgId:i changeScoreList:l amount:n changeAmountList:l", "claimscratchprize");
+
+  // A quiz guess and a full lottery period, both drawn once their time is over.
+  ASSERT_EQ(p.call("submitnumber.php", Fields{{"number", 4123}})["result"], "success");
+  p.call("watchvideo.php", Fields{{"videoSrc", "x"}, {"isClick", false}, {"adpId", "Topon"}});
+  ASSERT_EQ(p.call("exchangecatchnumber.php", Fields{{"count", 10}})["result"], "success");
+  clock->advance(3600);
+  p.login();
+  p.call("getguessdata.php");
+  p.call("getcatchdata.php");
+
+  Json guess = p.call("settlepreguess.php");
+  ASSERT_EQ(guess["result"], "success") << guess.dump();
+  expectFields(guess,
+               "activityId:i beginTime:s endTime:s guessNumber:i prize:i playerId:i guessCount:i nickname:s "
+               "headImgUrl:s preNumberList:l",
+               "settlepreguess");
+  Json guessRows = p.call("getguesswinningrecord.php", Fields{{"isSelf", false}})["recordList"];
+  ASSERT_FALSE(guessRows.empty());
+  expectFields(guessRows[0], "activityId:i guessNumber:i prize:i playerId:i nickname:s headImgUrl:s", "guess record");
+  Json ownGuesses = p.call("getguesswinningrecord.php", Fields{{"isSelf", true}})["recordList"];
+  ASSERT_FALSE(ownGuesses.empty());
+  expectFields(ownGuesses[0], "activityId:i guessNumber:i prize:i", "own guess record");
+
+  const std::string drawn =
+      "activityId:i displayActivityId:s beginTime:s endTime:s firstCatchTime:s catchNumber:i prize:i playerId:i "
+      "catchCount:i nickname:s headImgUrl:s";
+  Json catchResult = p.call("settleprecatch.php");
+  ASSERT_EQ(catchResult["result"], "success") << catchResult.dump();
+  expectFields(catchResult, drawn + " preNumberList:l", "settleprecatch");
+  expectFields(p.call("getprecatch.php", Fields{{"isSelf", true}}), drawn + " recordList:l preNumberList:l", "getprecatch");
+  Json catchRows = p.call("getcatchwinningrecord.php", Fields{{"isSelf", false}})["recordList"];
+  ASSERT_FALSE(catchRows.empty());
+  expectFields(catchRows[0], drawn, "lottery record");
+}
+
 CASH_ON_BOTH_STORES(ReplyCatalogueTest);

@@ -132,4 +132,54 @@ TEST_P(WithdrawalTest, AnIdentityBindsOnceToOnePlayer) {
   EXPECT_EQ(a.call("queryauthentication.php", Fields{{"appId", kAppId}, {"unionId", "union-2"}})["isAuth"], false);
 }
 
+// Dividend money and scratch money leave by the same rules as points: only to the bound identity, one
+// pending at a time, taken on request and booked back when the operator rejects.
+TEST_P(WithdrawalTest, DividendAndScratchMoneyLeaveByTheSameRules) {
+  config["withdrawals"]["bonus"] = Json::array({{{"type", 1}, {"amount", 200000}}});
+  config["withdrawals"]["scratch"] = Json::array({{{"type", 1}, {"amount", 10000}}});
+  startServer();
+  struct Case {
+    const char* request;
+    std::string_view currency;
+    std::int64_t amount;
+    const char* records;
+  };
+  const Case cases[] = {{"redeembonus.php", cash::Currency::kBonus, 200000, "getredeemrecord.php"},
+                        {"redeemscratch.php", cash::Currency::kScratch, 10000, "getredeemscratchrecord.php"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    Peer p = peer(std::string("device-") + c.request);
+    const auto id = p.login()["playerId"].get<std::int64_t>();
+    auto held = [&] {
+      std::int64_t out = 0;
+      store().withPlayer(id, clock->now(), [&](cash::PlayerTransaction& tx) { out = tx.balance(c.currency); });
+      return out;
+    };
+    store().withPlayer(id, clock->now(), [&](cash::PlayerTransaction& tx) {
+      tx.changeBalance(c.currency, c.amount, "test", "test:grant");
+    });
+    const Fields one{{"type", 1}};
+    Json refused = p.call(c.request, one);
+    EXPECT_EQ(refused["result"], "error") << "no bound identity";
+    EXPECT_FALSE(refused.value("retMsg", "").empty());
+    EXPECT_EQ(p.call(c.request, Fields{{"type", 9}})["result"], "error") << "no such withdrawal";
+    EXPECT_EQ(held(), c.amount);
+
+    p.call("bindweixin.php", Fields{{"unionId", std::string("union-") + c.request}, {"nickname", "n"},
+                                    {"headImgUrl", ""}, {"openId", ""}});
+    ASSERT_EQ(p.call(c.request, one)["result"], "success");
+    EXPECT_EQ(held(), 0);
+    EXPECT_EQ(p.call(c.request, one)["result"], "error") << "one pending, and nothing left";
+    auto list = withdrawals(id);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].unionId, std::string("union-") + c.request);
+    EXPECT_EQ(list[0].status, "pending");
+    EXPECT_EQ(p.call(c.records)["recordList"][0]["resultCode"], 1);
+
+    EXPECT_EQ(decide(list[0].id, false), "");
+    EXPECT_EQ(held(), c.amount) << "rejected: refunded";
+    EXPECT_EQ(p.call(c.records)["recordList"][0]["resultCode"], 2);
+  }
+}
+
 CASH_ON_BOTH_STORES(WithdrawalTest);
