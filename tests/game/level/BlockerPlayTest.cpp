@@ -257,12 +257,18 @@ TEST_F(BlockerPlayTest, NumberChocolatesWakeInTheirOrderAndAMissingNumberStopsTh
 
 TEST_F(BlockerPlayTest, ABrokenClothButtonTakesItsLineAndTheFarButtonThatHasNoOtherStrand) {
   // Row 1: a level-1 button, two strand cells, a level-2 button.
-  Play({{{0, 1}, "R:YARN.1"}, {{1, 1}, "R:YARN"}, {{2, 1}, "R:YARN"}, {{3, 1}, "R:YARN.2"}}, "N6:10");
-  auto* near = dynamic_cast<game::Yarn*>(Block(0, 1));
+  auto line = [&] {
+    Play({{{0, 1}, "R:YARN.1"}, {{1, 1}, "R:YARN"}, {{2, 1}, "R:YARN"}, {{3, 1}, "R:YARN.2"}}, "N6:10");
+    for (int x = 0; x <= 3; ++x) EXPECT_NE(dynamic_cast<game::Yarn*>(Block(x, 1)), nullptr) << "cell " << x;
+  };
+  auto lineGone = [&] {
+    Wait(5);
+    ExpectSettledAndQuiet();
+    for (int x = 0; x <= 3; ++x) EXPECT_EQ(Kind(x, 1), IBlockType::None) << "cell " << x;
+  };
+  line();
   auto* far = dynamic_cast<game::Yarn*>(Block(3, 1));
-  ASSERT_NE(near, nullptr);
   ASSERT_NE(far, nullptr);
-  ASSERT_NE(dynamic_cast<game::Yarn*>(Block(1, 1)), nullptr);
   EXPECT_EQ(far->clothButtonLevel, 2);
   // A strand cell takes no hit at all; the far button loses one level, and its line stays.
   Hit(1, 1);
@@ -273,9 +279,15 @@ TEST_F(BlockerPlayTest, ABrokenClothButtonTakesItsLineAndTheFarButtonThatHasNoOt
   // The near button's last level: the strands go cell by cell and the far button, left without a
   // strand, goes whole although it had a level left.
   Hit(0, 1);
-  Wait(5);
-  ExpectSettledAndQuiet();
-  for (int x = 0; x <= 3; ++x) EXPECT_EQ(Kind(x, 1), IBlockType::None) << "cell " << x;
+  lineGone();
+  // No once-per-event guard: two candies of one match beside a button take both its levels.
+  line();
+  far = dynamic_cast<game::Yarn*>(Block(3, 1));
+  Hit(3, 0, true);
+  --gm().eventCount;
+  Hit(4, 1, true);
+  EXPECT_EQ(far->clothButtonLevel, 0);
+  lineGone();
 }
 
 TEST_F(BlockerPlayTest, ARibbonChainIsCutOnlyWhenItsLastKnotIsGone) {
