@@ -232,7 +232,11 @@ TEST_F(BlockerPlayTest, AGingerManUnderTwoCellsIsFreedOnlyWhenNeitherIsCoveredAn
 
 TEST_F(BlockerPlayTest, NumberChocolatesWakeInTheirOrderAndAMissingNumberStopsTheChain) {
   // Two ones, a two and a four: no three, so the four never wakes.
-  Play({{{0, 0}, "O13.1:1"}, {{8, 0}, "O13.2:1"}, {{0, 1}, "O13.3:2"}, {{8, 1}, "O13.4:4"}}, "O13:4");
+  // (8, 2) asks for a colour drawn as it is placed; the grid holds the drawn colour's kind.
+  Play({{{0, 0}, "O13.1:1"}, {{8, 0}, "O13.2:1"}, {{0, 1}, "O13.3:2"}, {{8, 1}, "O13.4:4"}, {{8, 2}, "O13.0:9"}},
+       "O13:4");
+  EXPECT_GE(Kind(8, 2), IBlockType::NumberChocolate_1);
+  EXPECT_LE(Kind(8, 2), IBlockType::NumberChocolate_6);
   EXPECT_EQ(At(0, 0), std::pair(game::ChipType::NumberChocolate, 0));
   EXPECT_EQ(At(8, 0), std::pair(game::ChipType::NumberChocolate, 1));
   EXPECT_EQ(Kind(0, 1), IBlockType::NumberChocolate_3);
