@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/ui/RawImage.h"
+#include "game/bridges/AppEventManager.h"
 #include "game/foundation/Utils.h"
 
 namespace game {
@@ -23,6 +24,13 @@ void FacebookManager::CallFBInit() {
   if (IsInitTrying) return;
   IsInitTrying = true;
   IsFacebookLoginUserControl = false;
+}
+
+void FacebookManager::waitSendAppEventPushRemoteNoti(const std::string& pushId, const std::string& title,
+                                                     const std::string& message,
+                                                     const std::map<std::string, std::string>& dict) {
+  invoke([pushId, title, message, dict] { AppEventManager::Instance()->SendAppEventPushRemoteNoti(pushId, title, message, dict); },
+         1.0f);
 }
 
 std::string FacebookManager::GetPictureURL(const std::string& facebookId, std::optional<int> width,

@@ -45,6 +45,9 @@ class FacebookManager : public MonoSingleton<FacebookManager> {
   // The cache file of an id: the data folder, the id's digits and ".jpg"; empty for an id without digits.
   static std::string CachePath(const std::string& facebookId);
   void CallFBInit();
+  // Forwards a push notification's analytics event a second later.
+  void waitSendAppEventPushRemoteNoti(const std::string& pushId, const std::string& title, const std::string& message,
+                                      const std::map<std::string, std::string>& dict);
   bool registered(const engine::RawImage* target) const;
 
   // Empty in this edition.
