@@ -55,7 +55,7 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
 }
 
 // Switching a new file to the write-ahead log takes its lock without waiting on the busy handler, so
-// processes opening one new file at once see "locked": the switch is tried again for the busy time.
+// connections opening one new file at once see "locked": the switch is tried again for the busy time.
 void SqliteDatabase::useWriteAheadLog() {
   for (int waitedMs = 0;; waitedMs += 10) {
     const int rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
