@@ -101,49 +101,72 @@ GameObject* AdNativeStandIn::makePart(GameObject* parent, const NativeAdLayout::
   return go;
 }
 
+namespace {
+
+// What each part shows in place of the advertiser's: `size` is its text size in pixels, `margin` its inset.
+struct PartLook {
+  GameObject* part;
+  const NativeAdLayout::Element& e;
+  int size;
+  Color ink;
+  float margin;
+};
+
+void badge(const PartLook& p) {
+  auto* frame = child(p.part, "Badge");
+  fill(rectOf(frame), p.margin);
+  picture(frame, "ui_panel_standin_frame", p.ink, true);
+  // The kit's text is about as tall as the badge: the letters are set to fit inside the frame.
+  const float room = static_cast<float>(p.e.height) - 2 * p.margin;
+  auto* letters = child(frame, "Label");
+  fill(rectOf(letters), 0);
+  words(letters, "AD", std::min(p.size, static_cast<int>(room * 0.6f)), p.ink, TextAnchor::MiddleCenter);
+}
+
+void appIcon(const PartLook& p) {
+  auto* icon = child(p.part, "Icon");
+  centre(rectOf(icon), shorterSide(p.e) - 2 * p.margin);
+  picture(icon, "icon_standin_app", Color::white(), false);
+}
+
+void mainImage(const PartLook& p) {
+  auto* screen = child(p.part, "Screen");
+  fill(rectOf(screen), p.margin);
+  picture(screen, "ui_panel_standin_screen", Color::white(), true);
+  auto* play = child(screen, "Play");
+  centre(rectOf(play), shorterSide(p.e) * 0.45f);
+  picture(play, "icon_standin_play", Color::white(), false);
+}
+
+Text* label(const PartLook& p, const std::string& text, float inset, TextAnchor anchor) {
+  auto* go = child(p.part, "Label");
+  fill(rectOf(go), inset);
+  return words(go, text, p.size, p.ink, anchor);
+}
+
+}  // namespace
+
 // The advertiser's content, drawn as what it would be: a badge, an app icon, a picture, texts, a button.
 void AdNativeStandIn::fillPart(GameObject* part, const NativeAdLayout::Element& e) {
   const float density = spec_.layout.density;
-  const int textSize = static_cast<int>(static_cast<float>(e.textSize) * density);
-  const Color textColor = NativeAdLayout::color(e.textColor);
-  const float margin = 3 * density;
+  const PartLook look{part, e, static_cast<int>(static_cast<float>(e.textSize) * density),
+                      NativeAdLayout::color(e.textColor), 3 * density};
   if (e.part == "logo") {
-    auto* badge = child(part, "Badge");
-    fill(rectOf(badge), margin);
-    picture(badge, "ui_panel_standin_frame", textColor, true);
-    // The badge is as tall as the kit's text: its letters are set to fit inside the frame.
-    const float room = static_cast<float>(e.height) - 2 * margin;
-    auto* letters = child(badge, "Label");
-    fill(rectOf(letters), 0);
-    words(letters, "AD", std::min(textSize, static_cast<int>(room * 0.6f)), textColor, TextAnchor::MiddleCenter);
+    badge(look);
   } else if (e.part == "icon") {
-    auto* icon = child(part, "Icon");
-    centre(rectOf(icon), shorterSide(e) - 2 * margin);
-    picture(icon, "icon_standin_app", Color::white(), false);
+    appIcon(look);
   } else if (e.part == "image") {
-    auto* screen = child(part, "Screen");
-    fill(rectOf(screen), margin);
-    picture(screen, "ui_panel_standin_screen", Color::white(), true);
-    auto* play = child(screen, "Play");
-    centre(rectOf(play), shorterSide(e) * 0.45f);
-    picture(play, "icon_standin_play", Color::white(), false);
+    mainImage(look);
   } else if (e.part == "title") {
-    auto* title = child(part, "Label");
-    fill(rectOf(title), margin);
-    words(title, "App name", textSize, textColor, TextAnchor::MiddleCenter);
+    label(look, "App name", look.margin, TextAnchor::MiddleCenter);
   } else if (e.part == "description") {
-    auto* description = child(part, "Label");
-    fill(rectOf(description), 2 * margin);
-    words(description, "The advertised app's description would be here.", textSize, textColor,
-          TextAnchor::UpperLeft);
+    label(look, "The advertised app's description would be here.", 2 * look.margin, TextAnchor::UpperLeft);
   } else if (e.part == "cta") {
     part->getComponent<Image>()->setRaycastTarget(true);
     part->addComponent<Button>()->onClick.addListener([self = Ref<AdNativeStandIn>(this)] {
       if (self && self->spec_.clicked) self->spec_.clicked();
     });
-    auto* label = child(part, "Label");
-    fill(rectOf(label), margin);
-    words(label, "Install", textSize, textColor, TextAnchor::MiddleCenter)->setOutline(false);
+    label(look, "Install", look.margin, TextAnchor::MiddleCenter);
   }
 }
 
