@@ -9,6 +9,7 @@
 #include <regex>
 #include <thread>
 
+#include "engine/core/Random.h"
 #include "game/cash/services/RedPacketData.h"
 #include "game/tools/BotPlayer.h"
 #include "game/tools/LevelLauncher.h"
@@ -168,12 +169,21 @@ class CashServerRestartTest : public ::testing::Test {
   static game::RedPacketData* Client() { return game::RedPacketData::Instance.get(); }
   static bool LoggedInAndIdle() { return Client() && Client()->isLogin && game::ScriptCash::Busy() == 0; }
   static bool Idle() { return game::ScriptCash::Busy() == 0; }
+  // The bot makes `count` moves (0: to the level's end). The waits for the server run as many frames as it
+  // takes to answer, and idle frames draw from the one random source (idle animations), so each turn starts
+  // from the same seed: the level takes the same course however long the waits took.
+  game::BotResult Play(int count) {
+    engine::Random::seed(kTurnSeed);
+    return game::BotPlayer(*run_, count).Play();
+  }
   // The bot makes `count` moves; the level has them to make.
   void Moves(int count) {
     const int before = game::LevelProbe::MovesUsed();
-    const game::BotResult r = game::BotPlayer(*run_, count).Play();
+    const game::BotResult r = Play(count);
     ASSERT_EQ(game::LevelProbe::MovesUsed(), before + count) << r.JsonLine();
   }
+
+  static constexpr std::uint32_t kTurnSeed = 3;
 
   std::unique_ptr<game::LevelRun> run_;
 };
@@ -197,7 +207,7 @@ TEST_F(CashServerRestartTest, TheClientLogsInAgainAndEveryMoveItSawAnsweredIsKep
   ASSERT_NO_FATAL_FAILURE(Moves(1));  // refused with the old session: the client logs in again
   ASSERT_TRUE(RunUntil([&] { return LoggedInAndIdle() && *Client()->sid != firstSid; }));
   ASSERT_FALSE(game::LevelProbe::Ended());
-  const game::BotResult end = game::BotPlayer(*run_, 0).Play();
+  const game::BotResult end = Play(0);
   ASSERT_TRUE(RunUntil(LoggedInAndIdle));
 
   EXPECT_NE(*Client()->sid, firstSid);

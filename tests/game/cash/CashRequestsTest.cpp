@@ -43,6 +43,9 @@ class CashRequestsTest : public CashClientFixture {
     for (const Step& s : steps) {
       SCOPED_TRACE(s.request);
       s.send(*client);
+      // A heartbeat's answer may ask for a commission claim, the notices or the tasks. The timed one comes a
+      // game second after the login, in whichever step the server's speed puts it, so every step sends one.
+      client->HeartBeat();
       ASSERT_TRUE(Settle());
       s.check(*client);
       EXPECT_EQ(client->score, server.balance(client->playerId)) << "the score shown is the server's";
