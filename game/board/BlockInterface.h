@@ -37,6 +37,8 @@ class BlockInterface : public AnimationObject, public engine::Poolable {
   virtual void Initialize() = 0;
   virtual void BlockCrush(int fromCrushId, int subId) = 0;
   virtual bool CanBeCrushedByNearSlot() const = 0;
+  // The milk road reached the blocker's cell (trapped friends and road connections are freed).
+  virtual void Rescue() {}
 
   // Marks the blocker as leaving and clears its cell in the board data (the slot's own link stays).
   void Crush();

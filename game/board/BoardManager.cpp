@@ -147,6 +147,9 @@ void BoardManager::CreateBoard() {
       break;
   }
   if (MapData::main->GetRescueGingerManCount() > 0) GenerateRescueGingerMan();
+  if (Target() == GoalTarget::Digging)
+    if (CPanelGameUI* display = CPanelGameUI::Instance())
+      display->InitGameCameraMasking(CPanelGameUI::GameCameraMaskingType::Digging);
   DrawTutorialOutlineEffect();
   // The level's start paints the first board's first jelly; a later board's would never be painted,
   // and input would wait for it for good.
@@ -178,6 +181,14 @@ void BoardManager::GenerateSlots() {
   // In the middle of the display's board window; without a display, where the board manager is.
   CPanelGameUI* display = CPanelGameUI::Instance();
   group->transform().setPosition(display ? display->GetBoardPosition() : transform().position());
+  // A digging board fills its whole window first, so the centring below sees the cells it really has.
+  if (Target() == GoalTarget::Digging)
+    for (int x = 0; x < width(); ++x)
+      for (int y = 0; y < height(); ++y)
+        if (!boardData->slots[x][y]) {
+          boardData->slots[x][y] = true;
+          boardData->blocks[x][y] = IBlockType::DiggingBlank;
+        }
   // Half a cell toward the middle when the unused edge columns differ by an odd count. (Always to the
   // right, as first written, would put a board with more unused columns on the left a cell off centre.)
   int emptyLeft = 0, emptyRight = 0;
@@ -198,14 +209,11 @@ void BoardManager::GenerateSlots() {
   bringDownGenerator = {};
   slots.fill({});
   for (int x = 0; x < width(); ++x)
-    for (int y = 0; y < height(); ++y) {
-      if (Target() == GoalTarget::Digging && !boardData->slots[x][y]) {
-        boardData->slots[x][y] = true;
-        boardData->blocks[x][y] = IBlockType::DiggingBlank;
-      }
+    for (int y = 0; y < height(); ++y)
       if (boardData->slots[x][y]) MakeSlot(x, y);
-    }
   DrawBoardOutline();
+  for (auto& group : boardData->listMovingSlot) DrawMovingSlotOutlineEffect(group);
+  for (auto& group : boardData->listRotationSlot) DrawRotationSlotOutlineEffect(group);
   for (Slot* s : AllSlots()) s->Initialize();
   DrawSlotDecorations();
 }
@@ -275,18 +283,22 @@ void BoardManager::PlaceBringDownMarkers(Slot& slot, int x, int y) {
   }
 }
 
+void BoardManager::PlaceGeneratorMark(Slot& slot) {
+  SlotGenerator* g = slot.getComponent<SlotGenerator>();
+  engine::GameObject* mark = g ? Item("GeneratorMark") : nullptr;
+  if (!mark) return;
+  ParentUnder(mark, slot.gameObject(), g->vCreateOffset * 0.5f);
+  const DropDirection d = slot.dropDirection;
+  mark->transform().setLocalRotation(TurnZ(d == DropDirection::Right  ? 90.f
+                                           : d == DropDirection::Left ? -90.f
+                                           : d == DropDirection::Up   ? 180.f
+                                                                      : 0.f));
+}
+
 // Marks that the board data does not carry as pictures: generators and teleports.
 void BoardManager::DrawSlotDecorations() {
   for (Slot* s : AllSlots()) {
-    if (SlotGenerator* g = s->getComponent<SlotGenerator>()) {
-      if (engine::GameObject* mark = Item("GeneratorMark")) {
-        ParentUnder(mark, s->gameObject(), g->vCreateOffset * 0.5f);
-        mark->transform().setLocalRotation(TurnZ(static_cast<float>(s->dropDirection == DropDirection::Right  ? 90
-                                                                    : s->dropDirection == DropDirection::Left ? -90
-                                                                    : s->dropDirection == DropDirection::Up   ? 180
-                                                                                                              : 0)));
-      }
-    }
+    if (s->getComponent<SlotGenerator>()) PlaceGeneratorMark(*s);
     if (SlotTeleport* t = s->getComponent<SlotTeleport>()) {
       const int2 to = SlotTeleport::ConvertIDtoPosition(t->targetID);
       Slot* target = GetSlot(to.x, to.y);
@@ -467,7 +479,8 @@ void BoardManager::PlaceGate(engine::Ref<engine::GameObject>& gate, int gx, int 
 }
 
 void BoardManager::GenerateBrisellaGate() {
-  if (CurrentMapIndex + 1 == MapData::main->SubMapCount()) boardData->gateExitX = boardData->gateExitY = -1;
+  // The last board keeps an exit its level gives it: reaching it clears the level (wiping it left the
+  // last road nothing to connect to). A last board without one is won by its goals.
   if (boardData->gateEnterX == boardData->gateExitX && boardData->gateEnterY == boardData->gateExitY) return;
   if (objBrisellaGateEnter) engine::destroy(objBrisellaGateEnter.get());
   objBrisellaGateEnter = Item("BrisellaGate");

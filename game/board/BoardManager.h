@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Ease.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -22,6 +23,7 @@
 namespace engine {
 class GameObject;
 class Sprite;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -169,6 +171,41 @@ class BoardManager : public engine::Component {
   void RemoveTutorialOutlineEffect();
   void createTutorialOutlineEffect(int x, int y, Side side);
 
+  // --- Board motion: sub-boards, moving slots, group outlines, the border's fade ---
+  // The sides of a cell that border no cell of its group.
+  enum class SideCheckFill : int { None = 0, Left = 1, Right = 2, Top = 4, Bottom = 8 };
+  // Moves on to the next sub-board; does nothing on the last one (the caller clears the level there).
+  engine::Routine GoNextMapOrClear();
+  engine::Routine MoveNextMap();
+  // Moves one slot to another cell; the tween's time.
+  float MoveSlot(int fromX, int fromY, int targetX, int targetY, float movingTime, engine::Ease easeType);
+  engine::Routine TweenScaleSlot(engine::Ref<engine::GameObject> obj, engine::Ease easeType);
+  void DrawMovingSlotOutlineEffect(MapDataMovingSlot& movingSlot);
+  void DrawRotationSlotOutlineEffect(MapDataRotationSlot& rotationSlot);
+  static int GetOutlineSideType(const BoardGrid<bool>& map, int x, int y);
+  void DrawOutlineEffect(std::vector<engine::Ref<engine::GameObject>>* list, engine::Transform& parent, int sides);
+  engine::GameObject* CreateMovableBoardEffect(engine::Transform& parent);
+  void FadeBoardOutline(bool isFadeIn);
+  void OffBoardOutline();
+
+  // --- Digging boards ---
+  // Scrolls by one line, and again while the level controller wants more.
+  engine::Routine ProcessDigMoveNextLine();
+  engine::Routine ProcessDigBoard();
+  // How far the dig blocks reach toward the leaving edge (0 without any).
+  int SearchHighestDigBlock() const;
+  bool IsDigBlock(int x, int y) const;
+  bool DigCheckRangeOut(int x, int y) const;
+  bool DigCheckLineDataIndexEnd() const;
+  void DigAddUpLineDataIndex();
+  Slot* DigCreateSlot(int x, int y);
+  void DigCreateBlock(int x, int y);
+  void DigCreateChip(int x, int y);
+  void DigCreatePowerups(int x, int y);
+  void DigDestroySlotData(int x, int y);
+  void DigDestroySlot(Slot* from, Slot* to);
+  engine::Routine ProcessDigDestroySlot(int x, int y);
+
  protected:
   void awake() override;
   void onDestroy() override;
@@ -196,6 +233,13 @@ class BoardManager : public engine::Component {
                                         bool includeCrushChip, int addScoreBlockCount, int fromCrushId, Side crushDir,
                                         bool doPaintJelly, int subId);
   engine::Routine doTutorialCursorAnimation(int startX, int startY, int endX, int endY);
+  engine::Routine FadeBoardOutlineRoutine(bool isFadeIn);
+  // Gives back every pooled piece below an object (a piece's own children go with it).
+  static void ReturnPooledPieces(engine::GameObject* root);
+  void PlaceGeneratorMark(Slot& slot);
+  void DigExecuteForLoopContents(int x, int y);
+
+  engine::RoutineHandle fadeOutline_;
 };
 
 }  // namespace game

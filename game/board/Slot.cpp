@@ -351,7 +351,10 @@ void Slot::ShowMilkLayer(bool show) {
 }
 
 void Slot::FillMilk() {
-  if (IsFilledSweet) return;
+  // The road's search reaches a filling cell every frame; starting over would keep it from ever
+  // filling, and the milk would stop at the gate.
+  if (IsFilledSweet || isFillingMilk) return;
+  isFillingMilk = true;
   BoardManager* bm = BoardManager::main.get();
   MapBoardData* data = BoardData();
   std::vector<float> straight, diagonal;

@@ -55,6 +55,7 @@ class Slot : public engine::Component {
   DropDirection dropDirection = DropDirection::Down;
   bool isFillSweet = false;
   bool IsFilledSweet = false;
+  bool isFillingMilk = false;
   engine::Ref<engine::SpriteRenderer> MilkLayer;
   bool IsPaintedJelly = false;
   engine::Ref<engine::SpriteRenderer> JellyLayer;

@@ -16,6 +16,7 @@
 #include "game/board/BoardPosition.h"
 #include "game/board/SpawnStringEffectType.h"
 #include "game/gamedata/CollectBlockType.h"
+#include "game/level/BusyHold.h"
 #include "game/level/GameFailResultReason.h"
 #include "game/level/VSTurn.h"
 
@@ -29,7 +30,11 @@ class Sprite;
 namespace game {
 
 class Chip;
+class MapBoardData;
 class MapData;
+class MapDataMovingSlot;
+class MapDataRotationSlot;
+class Slot;
 
 // The level controller of the game scene: the busy counters and the predicates the board asks
 // before it animates, matches or lets candies fall, the event and movement ids, moves, score and
@@ -318,6 +323,53 @@ class GameMain : public engine::Component {
                         const std::string& pool);
   static float CalculateThrowingTime(engine::Vec3 startPos, engine::Vec3 targetPos);
   void RemoveThrowCollectItem(engine::GameObject* objThrowItem, const std::string& pool);
+
+  // --- Dynamic boards: rails, moving and rotating groups, their turn in the board pass ---
+  // The board's own turn of motion: the digging scroll, then rails, moving groups, rotation groups.
+  engine::Routine DoDynamicBoardMotion(bool firstMove);
+  engine::Routine DoMoveBoard(bool firstMove);
+  // The cell moves of a moving group, leading edge first, so no moved slot lands on one still to move.
+  std::vector<FromToCoordinate> GetMovingPathEachSlot(const MapDataMovingSlot& movingSlot) const;
+  engine::Routine DoRotationBoard(bool firstMove);
+  engine::Routine DoRotationBoardEachBoard(int groupIndex, bool firstMove);
+  engine::Routine DoMoveRailBoard();
+  // The start-of-level pulse of a group (only when onFirstAction is set).
+  engine::Routine DoScaleMovingBoard(int groupIndex);
+  engine::Routine DoScaleRotationBoard(int groupIndex);
+  // After a board move or turn: the ginger men whose cells moved out from under their covers.
+  void CheckRescueGingerManEverywhere();
+  // Play and drops off while a board motion runs; counted, so the last motion to end gives them back.
+  class BoardMotionHold {
+   public:
+    BoardMotionHold(GameMain& gm, bool lockDrop);
+    ~BoardMotionHold();
+    BoardMotionHold(const BoardMotionHold&) = delete;
+    BoardMotionHold& operator=(const BoardMotionHold&) = delete;
+
+   private:
+    GameMain& gm_;
+    bool lockDrop_;
+    BusyHold busy_;
+  };
+  int boardMotionHolds = 0;
+  int boardMotionDropLocks = 0;
+  bool playingBeforeBoardMotion = false;
+
+  // --- Milk road, ginger-man rescue and digging scroll ---
+  engine::Routine BrisellaRoutine();
+  // The milk search from a cell: true when the milk reaches an exit with no friend left on the board.
+  bool CheckBrisella(int x, int y);
+  bool RemainCheckBrisella();
+  // Spreads the milk one step; true when no dry cell borders the milk any more.
+  bool CheckRemainSlotHaveToFillMilk();
+  engine::Routine waitConnectedBrisella();
+  // Asked before each digging scroll: whether the board should scroll a line (and how fast).
+  bool CheckDiggingCondition();
+
+ private:
+  engine::Routine PulseSlots(std::vector<engine::Ref<Slot>> members, engine::Vec3 at);
+
+ public:
 
  protected:
   void awake() override;

@@ -152,7 +152,7 @@ void GameMain::StartSession(int sessionType, int /*limitationType*/) {
   stopAllRoutines();
   if (static_cast<GoalTarget>(sessionType) != GoalTarget::Jelly) Slot::isFirstJellyComplete = true;
   startRoutine(GamePlaySession());
-  // The milk road's routine starts here for its goal, with the milk road.
+  if (static_cast<GoalTarget>(sessionType) == GoalTarget::Brisella) startRoutine(BrisellaRoutine());
   startRoutine(ShowingHintRoutine());
   startRoutine(FindingSolutionsRoutine());
   bestMove.reset();

@@ -121,8 +121,9 @@ engine::Routine GameMain::waitDynamicBoardCommon(bool moveBoardForce) {
   }
   while (!completeBombCandyFactory) co_await engine::nextFrame();
   if (isConnectedBrisella || isGameResult) co_return;
-  // The rail steps, the moving and rotating groups take their turns here, in that order, with the
-  // moving boards.
+  // The digging scroll, the rail steps, the moving and rotating groups, then the crows.
+  engine::Routine motion = DoDynamicBoardMotion(moveBoardForce);
+  co_await std::move(motion);
   if (BoardManager* bm = BoardManager::main.get(); !moveBoardForce && bm && !bm->listCrowBlock.empty()) {
     engine::Routine crows = DoMoveCrow();
     co_await std::move(crows);

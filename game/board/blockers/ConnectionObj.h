@@ -15,7 +15,7 @@ class ConnectionObj : public BlockInterface {
   bool CanBeCrushedByNearSlot() const override { return false; }
   void Initialize() override;
   void BlockCrush(int /*fromCrushId*/, int /*subId*/) override {}
-  void Rescue();
+  void Rescue() override;
 };
 
 }  // namespace game

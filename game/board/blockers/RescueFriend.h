@@ -19,7 +19,7 @@ class RescueFriend : public BlockInterface {
   void Initialize() override;
   void BlockCrush(int /*fromCrushId*/, int /*subId*/) override {}
   void PlayIdleAnimation(IdleAnimationType type, AnimationProperty& prop) override;
-  void Rescue();
+  void Rescue() override;
 
  private:
   engine::Routine ProcessBlockCrush();

@@ -39,6 +39,24 @@ void beam(cairo_t* cr, double w, double h) {
   cairo_pattern_destroy(fade);
 }
 
+// One side of a moving or turning group's glowing outline: a bright upright strip with a soft halo,
+// thinning out at both ends so strips of neighbouring cells join into one line.
+void groupEdge(cairo_t* cr, double w, double h) {
+  const Rgba gold = Rgba::hex(0xffd54a);
+  cairo_push_group(cr);
+  fillLinear(cr, rect(0, 0, w, h), {0, 0}, {w, 0},
+             {{0, gold.withAlpha(0)}, {0.3, gold.withAlpha(0.55)}, {0.45, kWhite}, {0.55, kWhite},
+              {0.7, gold.withAlpha(0.55)}, {1, gold.withAlpha(0)}});
+  cairo_pop_group_to_source(cr);
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, h);
+  addStop(fade, 0, kWhite.withAlpha(0.2));
+  addStop(fade, 0.1, kWhite);
+  addStop(fade, 0.9, kWhite);
+  addStop(fade, 1, kWhite.withAlpha(0.2));
+  cairo_mask(cr, fade);
+  cairo_pattern_destroy(fade);
+}
+
 // The head of a sweeping beam: a bright comet whose tail trails to the left.
 void beamHead(cairo_t* cr, double w, double h) {
   double c = h / 2;
@@ -155,6 +173,7 @@ void add(SpriteTable& t, const std::string& name, double w, double h, DrawFn fn)
 
 void addEffectSprites(SpriteTable& t) {
   add(t, "fx_glow", 96, 96, glow);
+  add(t, "fx_group_edge", 14, 72, groupEdge);
   add(t, "fx_beam", 68, 22, beam);
   add(t, "fx_beam_head", 64, 40, beamHead);
   add(t, "fx_blast", 204, 204, blast);
