@@ -20,6 +20,7 @@ SpriteTable SpriteTable::standard() {
   addLobbySprites(t);
   addBlockerSprites(t);
   addComboSprites(t);
+  addDigSprites(t);
   return t;
 }
 

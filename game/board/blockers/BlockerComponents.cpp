@@ -10,6 +10,7 @@
 #include "game/board/blockers/ConnectionObj.h"
 #include "game/board/blockers/Crow.h"
 #include "game/board/blockers/Crunky.h"
+#include "game/board/blockers/Dig.h"
 #include "game/board/blockers/DigBlank.h"
 #include "game/board/blockers/GreenSlimeChild.h"
 #include "game/board/blockers/GreenSlimeParent.h"
@@ -32,6 +33,7 @@ void registerBlockerComponents() {
       .field("CrushPoolObjectTemplate", &BlockInterface::CrushPoolObjectTemplate);
   ComponentRegistry::type<Crunky>("Crunky").base<BlockInterface>().field("level", &Crunky::level);
   ComponentRegistry::type<ChocolateJail>("ChocolateJail").base<BlockInterface>();
+  ComponentRegistry::type<Dig>("Dig").base<BlockInterface>().field("level", &Dig::level);
   ComponentRegistry::type<SpriteDrink>("SpriteDrink")
       .base<BlockInterface>()
       .field<SpriteRenderer*>("spriteRenderer", [](SpriteDrink& d, SpriteRenderer* r) { d.spriteRenderer = r; })

@@ -38,9 +38,9 @@ class RoadAndDiggingTest : public BoardTest {
     for (int i = 0; i < maxFrames && !done(); ++i) frames(1);
     return done();
   }
-  // Rock candy over column x of the current board.
-  void RockColumn(int x, int value) {
-    for (int y = 0; y < 9; ++y) board().boardData->rockCandyTile[x][y] = value;
+  // Clears the rock candy of column x, as matches on it would.
+  void ClearRockColumn(int x) {
+    for (int y = 0; y < 9; ++y) slot(x, y)->RockCandyRemove();
   }
   // Starts the road's watch as a level start does, with play on.
   void StartRoad() {
@@ -68,7 +68,7 @@ TEST_F(RoadAndDiggingTest, MilkStopsAtRockCandyAndAClearedRoadClearsTheLastBoard
   EXPECT_FALSE(gm().isConnectedBrisella);
   EXPECT_FALSE(gm().isGameResult);
 
-  RockColumn(5, 0);
+  ClearRockColumn(5);
   RunUntil([&] { return gm().isConnectedBrisella; }, 600);
   EXPECT_TRUE(gm().isConnectedOnlyBrisella);
   EXPECT_TRUE(gm().isConnectedBrisella);
@@ -91,7 +91,7 @@ TEST_F(RoadAndDiggingTest, MilkTakesADiagonalStepOnlyPastACornerWithMilk) {
   Run(240);
   EXPECT_TRUE(slot(0, 4)->IsFilledSweet);
   EXPECT_FALSE(slot(1, 5)->IsFilledSweet) << "both corner cells are dry: the diagonal is shut";
-  board().boardData->rockCandyTile[0][5] = 0;
+  slot(0, 5)->RockCandyRemove();
   Run(240);
   EXPECT_TRUE(slot(0, 5)->IsFilledSweet);
   EXPECT_TRUE(slot(1, 5)->IsFilledSweet) << "a straight step opens the way";
@@ -107,7 +107,7 @@ TEST_F(RoadAndDiggingTest, AConnectedRoadMovesOnToTheNextBoardWithTheCameraSlidi
   const engine::Vec3 groupBefore = board().slotGroup->transform().position();
   Run(120);
   EXPECT_FALSE(gm().isConnectedBrisella);
-  RockColumn(8, 0);
+  ClearRockColumn(8);
   bool held = false;
   ASSERT_TRUE(RunUntil(
       [&] {

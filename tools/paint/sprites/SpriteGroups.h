@@ -20,5 +20,6 @@ void addLobbySprites(SpriteTable& t);
 void addBlockerSprites(SpriteTable& t);
 // The combinations of two specials (drawn from the candy colours).
 void addComboSprites(SpriteTable& t);
+void addDigSprites(SpriteTable& t);
 
 }  // namespace paint
