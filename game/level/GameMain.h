@@ -338,22 +338,6 @@ class GameMain : public engine::Component {
   engine::Routine DoScaleRotationBoard(int groupIndex);
   // After a board move or turn: the ginger men whose cells moved out from under their covers.
   void CheckRescueGingerManEverywhere();
-  // Play and drops off while a board motion runs; counted, so the last motion to end gives them back.
-  class BoardMotionHold {
-   public:
-    BoardMotionHold(GameMain& gm, bool lockDrop);
-    ~BoardMotionHold();
-    BoardMotionHold(const BoardMotionHold&) = delete;
-    BoardMotionHold& operator=(const BoardMotionHold&) = delete;
-
-   private:
-    GameMain& gm_;
-    bool lockDrop_;
-    BusyHold busy_;
-  };
-  int boardMotionHolds = 0;
-  int boardMotionDropLocks = 0;
-  bool playingBeforeBoardMotion = false;
 
   // --- Milk road, ginger-man rescue and digging scroll ---
   engine::Routine BrisellaRoutine();

@@ -20,6 +20,7 @@
 #include "game/gamedata/MapData.h"
 #include "game/level/BusyHold.h"
 #include "game/level/GameMain.h"
+#include "game/level/PlayHold.h"
 
 namespace game {
 
@@ -35,20 +36,24 @@ void SetSortingLayer(engine::GameObject* root, int layerId) {
 
 }  // namespace
 
-// Play and drops are off while any board motion runs; the last one to end gives them back, so
-// rotation groups turning at once cannot hand play back while another still turns.
-GameMain::BoardMotionHold::BoardMotionHold(GameMain& gm, bool lockDrop) : gm_(gm), lockDrop_(lockDrop) {
-  if (gm_.boardMotionHolds++ == 0) gm_.playingBeforeBoardMotion = gm_.isPlaying;
-  if (lockDrop_) ++gm_.boardMotionDropLocks;
-  gm_.isPlaying = false;
-  if (lockDrop_) gm_.isLockDrop = true;
-  busy_.Raise(&GameMain::animate);
-}
+// Play and drops are off and the board counts as busy while a motion runs; the play hold is counted,
+// so rotation groups turning at once cannot hand play back while another still turns.
+namespace {
 
-GameMain::BoardMotionHold::~BoardMotionHold() {
-  if (lockDrop_ && --gm_.boardMotionDropLocks == 0) gm_.isLockDrop = false;
-  if (--gm_.boardMotionHolds == 0) gm_.isPlaying = gm_.playingBeforeBoardMotion && !gm_.isGameResult;
-}
+struct MotionHold {
+  PlayHold play;
+  BusyHold busy;
+  MotionHold() {
+    play.Raise();
+    busy.Raise(&GameMain::animate);
+  }
+  void Release() {
+    play.Lower();
+    busy.Lower();
+  }
+};
+
+}  // namespace
 
 std::vector<GameMain::FromToCoordinate> GameMain::GetMovingPathEachSlot(const MapDataMovingSlot& movingSlot) const {
   int sx = movingSlot.startX, sy = movingSlot.startY, tx = movingSlot.targetX, ty = movingSlot.targetY;
@@ -104,7 +109,7 @@ engine::Routine GameMain::DoMoveBoard(bool firstMove) {
   co_await std::move(quiet);
   BoardManager* bm = BoardManager::main.get();
   if (isGameResult || !bm || !bm->boardData) co_return;
-  BoardMotionHold hold(*this, true);
+  MotionHold hold;
   moveGeneratorPosition.clear();
   std::vector<MapDataMovingSlot*> moved;
   std::vector<FromToCoordinate> steps;
@@ -151,6 +156,10 @@ engine::Routine GameMain::DoMoveBoard(bool firstMove) {
   bm->RefreshNearSlots();
   SlotGravity::Reshading();
   CheckRescueGingerManEverywhere();
+  // The cells the groups left open fill before the turn goes on.
+  hold.Release();
+  engine::Routine settled = QuietFor(*this);
+  co_await std::move(settled);
 }
 
 engine::Routine GameMain::DoRotationBoard(bool firstMove) {
@@ -200,12 +209,13 @@ engine::Routine GameMain::DoRotationBoardEachBoard(int groupIndex, bool firstMov
   if (groupIndex < 0 || groupIndex >= static_cast<int>(groups.size())) co_return;
   MapDataRotationSlot& group = groups[static_cast<size_t>(groupIndex)];
   if (!group.isTrigger && !firstMove) co_return;
-  BoardMotionHold hold(*this, false);
+  MotionHold hold;
   MapBoardData& data = *bm->boardData;
 
   engine::GameObject* center = engine::GameObject::create("rotation_center", bm->slotGroup.get());
   engine::Ref<engine::GameObject> centerRef = center;
-  engine::Vec3 pivot = bm->GetSlotPosition(group.centerX, group.centerY);
+  bm->GetSlotPosition(group.centerX, group.centerY);
+  engine::Vec3 pivot = bm->retPosition;  // local to the slot group
   if (group.isGrid) {
     const engine::Vec3 a = bm->GetSlotPosition(0, 0), b = bm->GetSlotPosition(1, 1);
     pivot = pivot - (b - a) * 0.5f;
@@ -352,7 +362,7 @@ engine::Routine GameMain::DoMoveRailBoard() {
   BoardManager* bm = BoardManager::main.get();
   if (!bm || !bm->boardData) co_return;
   {
-    BoardMotionHold hold(*this, true);
+    MotionHold hold;
     for (const engine::Ref<Slot>& startRef : bm->listRailStartSlot) {
       Slot* start = startRef.get();
       if (!start) continue;
@@ -386,7 +396,8 @@ engine::Routine GameMain::DoScaleMovingBoard(int groupIndex) {
   for (int c = 0; c < g.width; ++c)
     for (int r = 0; r < g.height; ++r)
       if (Slot* s = bm->GetSlot(g.startX + c, g.startY - r)) members.push_back(s);
-  engine::Routine pulse = PulseSlots(members, bm->GetSlotPosition(g.startX, g.startY));
+  bm->GetSlotPosition(g.startX, g.startY);
+  engine::Routine pulse = PulseSlots(members, bm->retPosition);
   co_await std::move(pulse);
 }
 
@@ -401,7 +412,8 @@ engine::Routine GameMain::DoScaleRotationBoard(int groupIndex) {
   for (int i = 0; i < g.size; ++i)
     for (int j = 0; j < g.size; ++j)
       if (Slot* s = bm->GetSlot(left + i, top - j)) members.push_back(s);
-  engine::Routine pulse = PulseSlots(members, bm->GetSlotPosition(g.centerX, g.centerY));
+  bm->GetSlotPosition(g.centerX, g.centerY);
+  engine::Routine pulse = PulseSlots(members, bm->retPosition);
   co_await std::move(pulse);
 }
 

@@ -111,7 +111,8 @@ void LevelLint::CheckHeader(const game::PacketGameLevelData& header, const MapDa
     if (goal.count <= 0) Problem(name + ": collect goal " + goal.blockType + " asks for " + std::to_string(goal.count));
     else anyGoal = true;
   }
-  if (!anyGoal) Problem(name + ": no collect goal, the level can never be won");
+  // A milk road is won by its road alone.
+  if (!anyGoal && level.target != GoalTarget::Brisella) Problem(name + ": no collect goal, the level can never be won");
 }
 
 void LevelLint::CheckGoal(const MapData& level) {
@@ -226,7 +227,9 @@ void LevelLint::CheckBoard(const MapData& level, int boardIndex) {
     const bool weighted = std::any_of(gen.dropBlocks.begin(), gen.dropBlocks.end(), [](const auto& e) { return e.prob > 0; });
     if (!weighted) Problem(where + ": " + CellName(pos.x, pos.y) + ": weighted generator (GS) without any weighted entry");
   }
-  if (generators == 0) Problem(where + ": no generator (G or GS): nothing refills the board");
+  // The boards after a digging level's first are its dig map: they scroll into the first board's window.
+  const bool digMap = level.target == GoalTarget::Digging && boardIndex > 0;
+  if (generators == 0 && !digMap) Problem(where + ": no generator (G or GS): nothing refills the board");
   if (board.GetChipCount() < 3)
     Problem(where + ": drop_block_prob gives " + std::to_string(board.GetChipCount()) + " colours; at least three are needed");
   CheckCells(where, board, level);

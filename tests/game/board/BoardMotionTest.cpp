@@ -82,7 +82,7 @@ TEST_F(BoardMotionTest, AGroupSlidesWithItsCandiesOnTheFirstPassAndBackOnlyWhenT
     ASSERT_NE(slot(now.first, now.second), nullptr);
     EXPECT_EQ(chip(now.first, now.second), c) << "the candy of " << cell.first << "," << cell.second << " rode along";
     EXPECT_EQ(slot(cell.first, cell.second), nullptr);
-    EXPECT_EQ(slot(now.first, now.second)->transform().localPosition(), board().GetSlotPosition(now.first, now.second));
+    EXPECT_EQ(slot(now.first, now.second)->transform().position(), board().GetSlotPosition(now.first, now.second));
   }
   EXPECT_EQ(slot(3, 5)->nearSlot(game::Side::Left), nullptr) << "neighbours are linked anew";
   EXPECT_EQ(slot(4, 5)->nearSlot(game::Side::Right), slot(5, 5));
@@ -167,7 +167,7 @@ TEST_F(BoardMotionTest, AQuarterTurnCarriesEachCornerToTheNextAndKeepsTheCandies
     EXPECT_EQ(board().boardData->chips[c.to.first][c.to.second], colour);
     game::Slot* s = slot(c.to.first, c.to.second);
     EXPECT_EQ(s->transform().parent(), &board().slotGroup->transform());
-    EXPECT_EQ(s->transform().localPosition(), board().GetSlotPosition(c.to.first, c.to.second));
+    EXPECT_EQ(s->transform().position(), board().GetSlotPosition(c.to.first, c.to.second));
     EXPECT_EQ(s->nearSlot(game::Side::Left), slot(c.to.first - 1, c.to.second));
     ExpectCountersZero();
   }

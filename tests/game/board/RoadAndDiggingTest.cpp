@@ -176,7 +176,7 @@ TEST_F(RoadAndDiggingTest, TheBoardScrollsALineAtATimeUntilTheDirtIsFarEnoughUp)
   EXPECT_EQ(game::MapData::main->currentLineDataIndex, 2);
   EXPECT_EQ(board().SearchHighestDigBlock(), 3);
   EXPECT_EQ(slot(4, 2), bottom) << "the old bottom row rose two lines";
-  EXPECT_EQ(slot(4, 2)->transform().localPosition(), board().GetSlotPosition(4, 2));
+  EXPECT_EQ(slot(4, 2)->transform().position(), board().GetSlotPosition(4, 2));
   EXPECT_FALSE(top) << "the old top row left the window, its slot gone";
   EXPECT_NE(slot(4, 0), nullptr) << "new lines came in at the bottom";
   EXPECT_NE(chip(4, 0), nullptr);

@@ -20,8 +20,14 @@ def grid(rows):
 
 class Board:
     def __init__(self, shape, gravity='v', jelly=None, walls=(), colours=None, weights=None,
-                 specials=None, extra_generators=(), bds_columns=(), bde=None, tutorial=None):
+                 specials=None, extra_generators=(), bds_columns=(), bde=None, tutorial=None,
+                 blockers=None, extras=None, no_generators=False, moving="", rotation="", road=""):
         cells = grid(shape)
+        # (x, y) -> blocker token such as "O1" or "O2.2" in place of the cell's chip piece
+        self.blockers = dict(blockers or {})
+        # (x, y) -> further cell pieces such as "B1" (rock candy) or "RAIL..." (rails)
+        self.extras = {p: list(v) for p, v in (extras or {}).items()}
+        self.moving, self.rotation, self.road = moving, rotation, road
         self.slots = {p for p, c in cells.items() if c != '.'}
         self.fixed = {p: int(c) for p, c in cells.items() if c in '123456'}
         self.jelly = {p for p, c in cells.items() if c == 'j'}
@@ -39,7 +45,7 @@ class Board:
         self.colours = colours or [1, 2, 3, 4]
         self.weights = weights
         self.tutorial = tutorial
-        self.generators = self.chain_heads() | set(extra_generators)
+        self.generators = set() if no_generators else self.chain_heads() | set(extra_generators)
         self.bds = set()
         for x in bds_columns:
             tops = [p for p in self.generators if p[0] == x]
@@ -131,7 +137,9 @@ class Board:
     def token(self, p, bring_down_goal):
         if p not in self.slots:
             return "0"
-        if p in self.specials:
+        if p in self.blockers:
+            parts = [self.blockers[p]]
+        elif p in self.specials:
             parts = [self.specials[p]]
         elif p in self.fixed:
             parts = [f"N{self.fixed[p]}"]
@@ -152,6 +160,7 @@ class Board:
             parts.append("WH")
         if ('V', x, y) in self.walls:
             parts.append("WV")
+        parts += self.extras.get(p, [])
         return ":".join(parts)
 
     def board_data(self, bring_down_goal):

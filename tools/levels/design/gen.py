@@ -1,7 +1,7 @@
 """Writes assets/table/LevelData.json and MapData.json from levels.py.
    gen.py check          the authoring checks only
    gen.py sim N [ids]    play each level N times and store the results in simcache.json
-   gen.py write          write the tables (star scores from simcache.json)"""
+   gen.py write [DIR]    write the tables (star scores from simcache.json), to DIR instead of assets/table"""
 import json
 import os
 import statistics
@@ -10,6 +10,9 @@ from multiprocessing import Pool
 
 import sim
 from levels import L
+from levels_more import MORE
+
+L = L + MORE
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 CACHE = os.path.join(os.path.dirname(__file__), "simcache.json")
@@ -32,7 +35,7 @@ def check_all():
         if (lv.mode == 'bringdown') != bool(b.bds):
             problems.append(f"level {lv.gid}: bring-down cells and goal disagree")
     ids = [lv.gid for lv in L]
-    if ids != list(range(1, 41)):
+    if ids != list(range(1, len(L) + 1)):
         problems.append(f"level ids {ids}")
     return problems
 
@@ -95,7 +98,7 @@ def stars(lv, rs):
     return s1, s2, s3
 
 
-def write():
+def write(out_dir=os.path.join(ROOT, "assets/table")):
     cache = json.load(open(CACHE)) if os.path.exists(CACHE) else {}
     headers, boards = [], []
     for lv in L:
@@ -104,19 +107,20 @@ def write():
         headers.append({
             "ab_test": "a", "arrival_time": 0,
             "collect_data": ",".join(f"{c}:{n}" for c, n in lv.goals),
-            "game_mode": lv.game_mode, "gid": lv.gid, "map_count": 1,
+            "game_mode": lv.game_mode, "gid": lv.gid, "map_count": len(lv.boards),
             "map_mode": f"KeepShow:{lv.keep_show},Prob:34/33/33" if bd else "",
             "move_count": lv.moves, "res_level": 1 if lv.hard else 0, "res_star": 0,
             "star_point_1": s1, "star_point_2": s2, "star_point_3": s3,
         })
-        b = lv.board
-        boards.append({
-            "board_data": b.board_data(bd), "drop": "", "drop_block_prob": b.drop_block_prob(),
-            "gid": lv.gid, "map_param": b.map_param(), "mid": 1, "moving": "", "road": "", "rotation": "",
-        })
-    with open(os.path.join(ROOT, "assets/table/LevelData.json"), "w") as f:
+        for mid, b in enumerate(lv.boards, start=1):
+            boards.append({
+                "board_data": b.board_data(bd), "drop": "", "drop_block_prob": b.drop_block_prob(),
+                "gid": lv.gid, "map_param": b.map_param(), "mid": mid, "moving": b.moving, "road": b.road,
+                "rotation": b.rotation,
+            })
+    with open(os.path.join(out_dir, "LevelData.json"), "w") as f:
         f.write(records(headers))
-    with open(os.path.join(ROOT, "assets/table/MapData.json"), "w") as f:
+    with open(os.path.join(out_dir, "MapData.json"), "w") as f:
         f.write(records(boards))
 
 
@@ -137,7 +141,7 @@ if __name__ == "__main__":
         ids = [int(a) for a in sys.argv[3:]] or [lv.gid for lv in L]
         simulate(n, ids)
     elif cmd == "write":
-        write()
+        write(*sys.argv[2:3])
     elif cmd == "report":
         cache = json.load(open(CACHE))
         for lv in L:

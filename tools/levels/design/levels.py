@@ -28,8 +28,10 @@ def gravity_map(fn):
 
 class Level:
     def __init__(self, gid, name, board, moves, goals, mode='score', keep_show=2, hard=False,
-                 jelly_share=None, stars=None, note="", teaches=""):
+                 jelly_share=None, stars=None, note="", teaches="", more_boards=()):
         self.gid, self.name, self.board, self.moves = gid, name, board, moves
+        # Sub-boards of a road level, or the dig map of a digging level, after the first board.
+        self.boards = [board, *more_boards]
         self.goals = list(goals)
         self.mode, self.keep_show, self.hard = mode, keep_show, hard
         self.stars, self.note, self.teaches = stars, note, teaches
@@ -39,7 +41,7 @@ class Level:
 
     @property
     def game_mode(self):
-        return {'score': 0, 'bringdown': 1, 'jelly': 8}[self.mode]
+        return {'score': 0, 'bringdown': 1, 'road': 2, 'gingerman': 5, 'jelly': 8, 'digging': 9}[self.mode]
 
 
 L = []

@@ -100,6 +100,11 @@ void addDigSprites(SpriteTable& t) {
   for (int grade = 1; grade <= 3; ++grade)
     add(t, "dig_treasure_" + std::to_string(grade), 40, 40,
         [grade](cairo_t* cr, double w, double h) { treasure(cr, w, h, grade); });
+  // Goal icons: the digging candies ("O8") and the treasures by grade ("O8.1" to "O8.3").
+  add(t, "icon_collect_o8", 48, 48, buriedCandy);
+  for (int grade = 1; grade <= 3; ++grade)
+    add(t, "icon_collect_o8_" + std::to_string(grade), 48, 48,
+        [grade](cairo_t* cr, double w, double h) { treasure(cr, w, h, grade); });
 }
 
 }  // namespace paint

@@ -1,0 +1,121 @@
+"""The shipped levels from 41 on: the moving boards, the blockers, the milk road and the digging boards,
+each brought in on its own and then mixed. Star scores come from the game's own bot (scripts/bot-sweep),
+as the greedy simulation knows no blockers."""
+from board import Board
+from levels import C4, C5, Level, rect
+from shapes import FULL, ROUND
+
+MORE = []
+
+
+def shape_without(cells):
+    """The full board without the given cells."""
+    return ["".join('.' if (x, 8 - r) in cells else 'o' for x in range(9)) for r in range(9)]
+
+
+def each(cells, token):
+    return {p: token for p in cells}
+
+
+def rail_loop(cells):
+    """Rail pieces for a closed loop through the cells in order."""
+    out = {}
+    for i, (x, y) in enumerate(cells):
+        nx, ny = cells[(i + 1) % len(cells)]
+        out[(x, y)] = [f"RAIL{nx}{ny}"]
+    return out
+
+
+def stars_for(goal_pieces, moves, fair, best):
+    """One star for finishing; two and three from the bot's scores (fair and best of its wins)."""
+    s1 = (4000 * goal_pieces + 40 * moves) // 500 * 500
+    return s1, max(s1 + 5000, fair), max(s1 + 10000, best)
+
+
+# 41: a moving group. The 3x3 door in the middle slides into the gap on the right and back.
+HOLE_41 = rect(6, 3, 8, 5)
+MORE.append(Level(41, "Sliding Door",
+                  Board(shape_without(HOLE_41), colours=C4, extra_generators=rect(3, 2, 5, 2) | rect(6, 2, 8, 2),
+                        moving="3565:33"),
+                  24, [('N1', 30), ('N3', 30)], stars=stars_for(60, 24, 290000, 330000),
+                  teaches="parts of the board move after a match touches them",
+                  note="A 3x3 door slides between the middle and the gap on the right whenever a match touches it."))
+
+# 42: a rotation group in the middle of the open board.
+MORE.append(Level(42, "Carousel", Board(FULL, colours=C4, rotation="44:3C"),
+                  24, [('N2', 35), ('N4', 35)], stars=stars_for(70, 24, 330000, 380000),
+                  teaches="a square that turns a quarter when a match touches it",
+                  note="The middle 3x3 turns clockwise after every move that touches it."))
+
+# 43: a rail loop round the middle.
+LOOP_43 = [(2, 2), (3, 2), (4, 2), (5, 2), (6, 2), (6, 3), (6, 4), (6, 5), (6, 6), (5, 6), (4, 6), (3, 6), (2, 6),
+           (2, 5), (2, 4), (2, 3)]
+MORE.append(Level(43, "Little Train", Board(FULL, colours=C5, extras=rail_loop(LOOP_43)),
+                  24, [('N1', 35), ('N4', 35)], stars=stars_for(70, 24, 330000, 380000),
+                  teaches="rails carry their candies one cell on after every move",
+                  note="A ring of rails round the middle turns one step after each move."))
+
+# 44: the milk road on one board: rock candy covers the road from the left gate to the right gate.
+ROAD_44 = rect(0, 4, 8, 4)
+MORE.append(Level(44, "Milk Run", Board(FULL, colours=C4, extras=each(ROAD_44, ["B1"]), road="04:84"),
+                  25, [], mode='road', stars=stars_for(0, 25, 60000, 90000),
+                  teaches="clear the rock candy so the milk can flow from gate to gate",
+                  note="The middle row is rock candy; milk runs from the left gate once the cells ahead are clear."))
+
+# 45: the road over two boards, the second reached by the camera sliding right.
+ROAD_45B = rect(0, 4, 4, 4) | rect(4, 4, 4, 7) | rect(4, 7, 8, 7)
+MORE.append(Level(45, "Two Rivers", Board(FULL, colours=C4, extras=each(rect(0, 4, 8, 4), ["B1"]), road="04:84"),
+                  32, [], mode='road', stars=stars_for(0, 32, 80000, 120000),
+                  teaches="a road of several boards: the board slides on when the milk gets through",
+                  note="Two boards; the second road bends up and out at the top right.",
+                  more_boards=[Board(FULL, colours=C4, extras=each(ROAD_45B, ["B1"]), road="04:87")]))
+
+# 46: chocolate jails.
+# Jails hold their candy and let nothing fall through, so they sit on the floor.
+JAILS_46 = rect(1, 0, 7, 1)
+MORE.append(Level(46, "Chocolate Bars", Board(FULL, colours=C4, blockers=each(JAILS_46, "O1")),
+                  22, [('O1', len(JAILS_46))], stars=stars_for(len(JAILS_46), 22, 110000, 140000),
+                  teaches="a match on a jailed candy breaks its chocolate",
+                  note="Fourteen jails in two bars along the floor."))
+
+# 47: crackers of one hit point.
+CRACK_47 = rect(1, 0, 7, 1)
+MORE.append(Level(47, "Cracker Floor", Board(FULL, colours=C4, blockers=each(CRACK_47, "O2.1")),
+                  24, [('O2', len(CRACK_47))], stars=stars_for(len(CRACK_47), 24, 120000, 150000),
+                  teaches="crackers break when a match is made next to them",
+                  note="Two rows of crackers along the floor."))
+
+# 48: rock candy under the candies.
+ROCK_48 = rect(2, 2, 6, 6)
+MORE.append(Level(48, "Rock Garden", Board(FULL, colours=C4, extras=each(ROCK_48, ["B1"])),
+                  24, [('B', len(ROCK_48))], stars=stars_for(len(ROCK_48), 24, 170000, 200000),
+                  teaches="rock candy under a candy breaks when the candy is matched",
+                  note="A 5x5 bed of rock candy in the middle."))
+
+# 49: the door again, now with jails on it.
+MORE.append(Level(49, "Locked Door",
+                  Board(shape_without(HOLE_41), colours=C5, extra_generators=rect(3, 2, 5, 2) | rect(6, 2, 8, 2),
+                        extras=each(rect(3, 3, 5, 5), ["B1"]), moving="3565:33"),
+                  26, [('B', 9), ('N2', 25)], stars=stars_for(34, 26, 190000, 230000),
+                  teaches="the layers of a cell ride along with a moving part",
+                  note="The sliding door of level 41 carries nine cells of rock candy."))
+
+# 50: the carousel with crackers round it.
+MORE.append(Level(50, "Spinning Biscuits",
+                  Board(FULL, colours=C5, blockers=each(rect(0, 0, 8, 0), "O2.1"), rotation="44:3R"),
+                  26, [('O2', 9), ('N5', 20)], stars=stars_for(29, 26, 170000, 210000),
+                  teaches="a turning square and crackers on the floor",
+                  note="The middle turns counter-clockwise; a row of crackers lines the floor."))
+
+# 51: a digging board. Dirt fills the lower rows; once the player has dug it down to the bottom rows,
+# the board scrolls up a line at a time and the dirt of the dig map below comes in.
+DIRT_51 = rect(0, 0, 8, 4)
+MORE.append(Level(51, "Dig Site",
+                  Board(FULL, colours=C4, blockers={**each(DIRT_51, "O8.N1"), (2, 1): "O8.N1.C1", (6, 3): "O8.N1.C1",
+                                                    (4, 0): "O8.N2"}),
+                  28, [('O8', 4)], mode='digging', stars=stars_for(4, 28, 60000, 90000),
+                  teaches="dig through the dirt; the board follows you down",
+                  note="Five rows of dirt with two buried candies; the dig map below holds two more.",
+                  more_boards=[Board(FULL, colours=C4, no_generators=True,
+                                     blockers={**each(rect(0, 0, 8, 8), "O8.N1"), (1, 6): "O8.N1.C1",
+                                               (7, 7): "O8.N1.C1", (4, 4): "O8.N2"})]))
