@@ -7,14 +7,18 @@
 // A component implements it by passing itself to the constructor, overriding draw(), and calling
 // joinRenderQueue() in onEnable and leaveRenderQueue() in onDisable.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/render/Rect.h"
 
 namespace engine {
 
 class Camera;
 class Component;
+class GameObject;
 class Painter;
 
 class Drawable {
@@ -38,6 +42,13 @@ class Drawable {
   virtual Vec3 drawablePosition() const;
   // Non-null: only this camera draws it, whatever its culling mask says.
   virtual Camera* drawableCamera() const { return nullptr; }
+  // Drawn only inside a rectangle of another object's z = 0 plane (its bounding box on screen), so
+  // the rectangle follows that object as it moves, scales or turns; once the object is gone nothing clips.
+  void setClip(GameObject* frame, const Rect& localRect);
+  void clearClip();
+  bool clipped() const { return static_cast<bool>(clipFrame_); }
+  // The clip in the camera's target pixels, or none.
+  std::optional<Rect> clipOnScreen(const Camera& camera) const;
   // Draw in the camera's target pixels (camera.localToScreen / worldToScreenMatrix give the frame).
   virtual void draw(Painter& painter, const Camera& camera) = 0;
 
@@ -56,6 +67,8 @@ class Drawable {
   mutable int layerId_ = 0;
   mutable unsigned layerVersion_ = 0;
   int order_ = 0;
+  Ref<GameObject> clipFrame_;
+  Rect clipRect_;
   bool queued_ = false;
   uint64_t sequence_ = 0;
 };

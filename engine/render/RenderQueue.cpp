@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Affine2.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Layers.h"
@@ -48,6 +49,27 @@ bool Drawable::drawableVisible() const { return owner_ && owner_->isActiveAndEna
 int Drawable::drawableLayer() const { return owner_ && owner_->gameObject() ? owner_->gameObject()->layer : 0; }
 
 Vec3 Drawable::drawablePosition() const { return owner_ ? owner_->transform().position() : Vec3{}; }
+
+void Drawable::setClip(GameObject* frame, const Rect& localRect) {
+  clipFrame_ = frame;
+  clipRect_ = localRect;
+}
+
+void Drawable::clearClip() { clipFrame_.reset(); }
+
+std::optional<Rect> Drawable::clipOnScreen(const Camera& camera) const {
+  GameObject* frame = clipFrame_.get();
+  if (!frame) return std::nullopt;
+  const Affine2 toScreen = camera.localToScreen(frame->transform());
+  const Rect& r = clipRect_;
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (Vec2 corner : {r.min(), r.max(), Vec2{r.xMin(), r.yMax()}, Vec2{r.xMax(), r.yMin()}}) {
+    const Vec2 p = toScreen.apply(corner);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return Rect::minMax(lo.x, lo.y, hi.x, hi.y);
+}
 
 void Drawable::joinRenderQueue() { RenderQueue::add(this); }
 

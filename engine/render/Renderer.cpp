@@ -106,7 +106,12 @@ void Renderer::drawCameras() {
       Color bg = cam->targetTexture() ? cam->backgroundColor() : cam->backgroundColor().withAlpha(1);
       painter_->fillRect(area, bg, BlendMode::Replace);
     }
-    for (Drawable* d : RenderQueue::collect(*cam)) d->draw(*painter_, *cam);
+    for (Drawable* d : RenderQueue::collect(*cam)) {
+      const std::optional<Rect> clip = d->clipOnScreen(*cam);
+      if (clip) painter_->pushClip(*clip);
+      d->draw(*painter_, *cam);
+      if (clip) painter_->popClip();
+    }
     painter_->popClip();
     if (cam->targetTexture()) painter_->popTarget();
     painter_->flush();

@@ -73,6 +73,8 @@ void Chip::onSpawned(engine::ObjectPool&) {
 }
 
 void Chip::onDespawned(engine::ObjectPool&) {
+  if (entrySlot_) SetSpriteClip(nullptr, {});
+  entrySlot_.reset();
   StopBounceEffect();
   if (isMatching) IsMatching(false);
   EndFallHold();
@@ -123,12 +125,48 @@ engine::Vec3 Chip::HolderPosition() const {
 
 void Chip::update() {
   RunDrop();
+  if (entrySlot_) UpdateEntryClip();
   if (!isMuteki) return;
   GameMain* gm = GameMain::main.get();
   if (mutekiDurationTime >= mutekiSetTime || (gm && gm->CanIMatch()))
     isMuteki = false;
   else
     mutekiDurationTime += engine::Time::deltaTime();
+}
+
+void Chip::ClipToEntry(Slot& generator, engine::Vec3 entryOffset) {
+  // In the generator's own frame, so the clip follows the board as it scales in, moves or turns.
+  const engine::Transform& frame = generator.transform();
+  const engine::Vec3 e = frame.inverseTransformVector(entryOffset);
+  const float cell = std::max(std::fabs(e.x), std::fabs(e.y));
+  if (cell <= 0) return;
+  // Open a cell to each side and far into the board; closed at the cell's outer edge.
+  const float far = 100 * cell, edge = cell / 2;
+  engine::Rect local;
+  if (std::fabs(e.y) >= std::fabs(e.x))
+    local = e.y > 0 ? engine::Rect::minMax(-cell, -far, cell, edge) : engine::Rect::minMax(-cell, -edge, cell, far);
+  else
+    local = e.x > 0 ? engine::Rect::minMax(-far, -cell, edge, cell) : engine::Rect::minMax(-edge, -cell, far, cell);
+  entrySlot_ = &generator;
+  entryOffset_ = entryOffset;
+  SetSpriteClip(generator.gameObject(), local);
+}
+
+void Chip::UpdateEntryClip() {
+  Slot* generator = entrySlot_.get();
+  // In once its centre has reached the generator's centre, measured toward where it came from.
+  if (generator && engine::Vec3::dot(transform().position() - generator->transform().position(), entryOffset_) > 0) return;
+  SetSpriteClip(nullptr, {});
+  entrySlot_.reset();
+}
+
+void Chip::SetSpriteClip(engine::GameObject* frame, const engine::Rect& local) {
+  for (auto* sr : gameObject()->getComponentsInChildren<engine::SpriteRenderer>(true)) {
+    if (frame)
+      sr->setClip(frame, local);
+    else
+      sr->clearClip();
+  }
 }
 
 bool Chip::RunSpring(float dt) {

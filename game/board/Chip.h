@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/pool/Poolable.h"
+#include "engine/render/Rect.h"
 #include "game/board/AnimationObject.h"
 #include "game/board/ChipType.h"
 #include "game/board/SwapDiagonalType.h"
@@ -14,6 +15,7 @@
 
 namespace game {
 
+class Slot;
 class SlotForChip;
 
 // Base of every piece in a chip holder: its kind and colour, the fall that brings it to its holder
@@ -97,6 +99,12 @@ class Chip : public AnimationObject, public engine::Poolable {
   void onSpawned(engine::ObjectPool& pool) override;
   void onDespawned(engine::ObjectPool& pool) override;
 
+  // A piece made at a generator starts one cell outside the board: until it has come in to the
+  // generator's cell it is drawn only on the board's side of that cell's outer edge, so it appears
+  // from behind the board's edge. `entryOffset` is where it was made, from the generator's centre.
+  void ClipToEntry(Slot& generator, engine::Vec3 entryOffset);
+  bool IsClippedToEntry() const { return static_cast<bool>(entrySlot_); }
+
   // Whether this chip holds GameMain.gravity now (a travelling chip does).
   bool HoldsGravity() const { return gravityHold_.held(); }
   // Rises each time the pool hands the chip out: a routine outside the chip that kept it can tell
@@ -135,6 +143,12 @@ class Chip : public AnimationObject, public engine::Poolable {
   // A crushed rainbow bomb hands its cell to the colour sweep of what crushed it.
   void CrushRainbowBomb(int fromCrushId);
 
+  // Lifts the entry clip once the piece is in (or its generator is gone).
+  void UpdateEntryClip();
+  void SetSpriteClip(engine::GameObject* frame, const engine::Rect& local);
+
+  engine::Ref<Slot> entrySlot_;
+  engine::Vec3 entryOffset_{};
   bool isMatching = false;
   bool holdsDropLock_ = false;
   unsigned spawnCount_ = 0;

@@ -50,6 +50,7 @@ Chip* SlotGenerator::Generate() {
   // An entry that yields no piece makes nothing and moves nothing.
   if (!made) return nullptr;
   bm->SetChipPositionNextDownChip(s->x, s->y);
+  made->ClipToEntry(*s, vCreateOffset);
   gm->isJustGenerateChip = true;
   return made;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
 #include "engine/render/Painter.h"
@@ -269,6 +270,48 @@ TEST_F(RenderTest, ClipRectanglesNestAndLimitDrawing) {
   SurfacePtr bar(p.readPixels());
   EXPECT_TRUE(near(pixel(bar, 320, 568), Color::white()));
   EXPECT_TRUE(near(pixel(bar, 100, 568), Color::black()));
+}
+
+TEST_F(RenderTest, AClippedSpriteShowsOnlyInsideItsFramesRectangleAsTheFrameMoves) {
+  paintSprite("square", 100, 100, Color::white());
+  writeManifest({{"square", {{"w", 100}, {"h", 100}, {"pivot", {0.5, 0.5}}, {"border", {0, 0, 0, 0}}, {"scale", 1}}}});
+  makeCamera();
+  // The square covers pixels 270-370 across and 518-618 up; the frame keeps it below its local y = 20.
+  SpriteRenderer* square = sprite("square", {0, 0, 0}, "square");
+  GameObject* frame = GameObject::create("frame");
+  square->setClip(frame, Rect::minMax(-200, -200, 200, 20));
+  struct Case {
+    const char* what;
+    Vec3 position;
+    Vec3 scale;
+    float turn;
+    Vec2 shown, hidden;
+  };
+  const Case cases[] = {
+      {"at rest", {0, 0, 0}, {1, 1, 1}, 0, {320, 580}, {320, 600}},
+      {"moved down", {0, -30, 0}, {1, 1, 1}, 0, {320, 550}, {320, 565}},
+      {"scaled", {0, 0, 0}, {0.5f, 0.5f, 1}, 0, {320, 575}, {320, 582}},
+      // A quarter turn takes the edge to local x = -20: the square shows right of it.
+      {"turned", {0, 0, 0}, {1, 1, 1}, 90, {330, 610}, {290, 610}},
+  };
+  for (const Case& c : cases) {
+    frame->transform().setPosition(c.position);
+    frame->transform().setLocalScale(c.scale);
+    frame->transform().setLocalEulerAngles({0, 0, c.turn});
+    SurfacePtr s = drawFrame();
+    EXPECT_TRUE(near(pixel(s, int(c.shown.x), int(c.shown.y)), Color::white())) << c.what;
+    EXPECT_TRUE(near(pixel(s, int(c.hidden.x), int(c.hidden.y)), Color::black())) << c.what;
+  }
+  frame->transform().setPosition({0, 0, 0});
+  frame->transform().setLocalScale({1, 1, 1});
+  frame->transform().setLocalEulerAngles({0, 0, 0});
+  destroyImmediate(frame);
+  SurfacePtr gone = drawFrame();
+  EXPECT_FALSE(square->clipped());
+  EXPECT_TRUE(near(pixel(gone, 320, 610), Color::white())) << "a frame that is gone clips nothing";
+  square->setClip(GameObject::create("other"), Rect::minMax(-200, -200, 200, 20));
+  square->clearClip();
+  EXPECT_TRUE(near(pixel(drawFrame(), 320, 610), Color::white()));
 }
 
 TEST_F(RenderTest, UnusedPicturesAreFreedOnUnload) {

@@ -1,6 +1,11 @@
 // Generators: the fixed drop list in order then random candies, the weighted table by its weights,
 // bring-down pieces up to the number kept on the board, and entries that make nothing.
 #include <map>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include "game/board/BoardTestSupport.h"
 #include "game/board/SimpleChip.h"
@@ -53,6 +58,42 @@ TEST_F(GeneratorTest, NewPiecesAppearOneCellBeforeTheSlot) {
   EXPECT_TRUE(gm().isJustGenerateChip);
   frames(1);
   EXPECT_FALSE(gm().isJustGenerateChip) << "the flag lasts for the frame it was set in";
+}
+
+TEST_F(GeneratorTest, ANewPieceIsDrawnOnlyInsideTheBoardUntilItHasComeIn) {
+  BuildWithDrop("R:G", "");
+  auto* camObject = engine::GameObject::create("camera");
+  camObject->transform().setPosition({0, 0, -10});
+  auto* cam = camObject->addComponent<engine::Camera>();
+  cam->setOrthographicSize(568);
+  auto topEdge = [&] { return cam->worldToScreenPoint(slot(4, 8)->transform().position() + engine::Vec3(0, 34, 0)).y; };
+  auto clipOf = [&](game::Chip* c) {
+    return c->gameObject()->getComponentInChildren<engine::SpriteRenderer>(true)->clipOnScreen(*cam);
+  };
+  game::Chip* c = Next();
+  ASSERT_TRUE(c->IsClippedToEntry());
+  std::optional<engine::Rect> clip = clipOf(c);
+  ASSERT_TRUE(clip);
+  EXPECT_NEAR(clip->yMax(), topEdge(), 0.01f) << "shown from the generator cell's outer edge down";
+  EXPECT_LT(clip->yMin(), 0.f);
+  const unsigned piece = c->SpawnCount();
+  for (int i = 0; i < 120 && c->transform().position() != slot(4, 8)->transform().position(); ++i) {
+    EXPECT_TRUE(c->IsClippedToEntry());
+    frames(1);
+  }
+  ASSERT_EQ(c->SpawnCount(), piece);
+  ASSERT_EQ(c->transform().position(), slot(4, 8)->transform().position());
+  frames(1);
+  EXPECT_FALSE(c->IsClippedToEntry());
+  EXPECT_FALSE(clipOf(c)) << "a piece that has come in is drawn whole";
+
+  // A piece given back to its pool on its way in comes out of it whole.
+  c = Next();
+  ASSERT_TRUE(c->IsClippedToEntry());
+  c->HideChip(false);
+  frames(1);
+  EXPECT_FALSE(c->IsClippedToEntry());
+  EXPECT_FALSE(clipOf(c));
 }
 
 TEST_F(GeneratorTest, AWeightedTableDrawsByWeightAndNeverAWeightlessEntry) {

@@ -66,9 +66,7 @@ void plainCandy(cairo_t* cr, int id) {
   rimAndGloss(cr, s, c);
 }
 
-void lineCandy(cairo_t* cr, int id, bool horizontal) {
-  const CandyColor& c = candyColors()[id];
-  Silhouette s = silhouette(id);
+void lineCandy(cairo_t* cr, const CandyColor& c, const Silhouette& s, bool horizontal) {
   shadowAndBody(cr, s, c);
   // Three white bands across, each with a soft shade under it so it reads as raised.
   stripes(cr, s.shape, horizontal, 3, 5.6, 5.2, c.dark.withAlpha(0.35), kC + (horizontal ? 0 : 1.2),
@@ -118,14 +116,12 @@ void wrapperEnds(cairo_t* cr, const CandyColor& c) {
   }
 }
 
-void wrappedCandy(cairo_t* cr, int id) {
-  const CandyColor& c = candyColors()[id];
+void wrappedCandy(cairo_t* cr, const CandyColor& c, const Silhouette& s) {
   wrapperEnds(cr, c);
   cairo_save(cr);
   cairo_translate(cr, kC, kC);
   cairo_scale(cr, 0.74, 0.74);
   cairo_translate(cr, -kC, -kC);
-  Silhouette s = silhouette(id);
   shadowAndBody(cr, s, c);
   rimAndGloss(cr, s, c);
   // Cellophane over the body: a clear band slanting across it.
@@ -205,10 +201,16 @@ void addCandySprites(SpriteTable& t) {
   for (int id = 0; id < 6; ++id) {
     const std::string base = "candy_" + candyColors()[id].name;
     addCandy(t, base, [id](cairo_t* cr, double, double) { plainCandy(cr, id); });
-    addCandy(t, base + "_hline", [id](cairo_t* cr, double, double) { lineCandy(cr, id, true); });
-    addCandy(t, base + "_vline", [id](cairo_t* cr, double, double) { lineCandy(cr, id, false); });
-    addCandy(t, base + "_bomb", [id](cairo_t* cr, double, double) { wrappedCandy(cr, id); });
+    const CandyColor& c = candyColors()[id];
+    addCandy(t, base + "_hline", [&c, id](cairo_t* cr, double, double) { lineCandy(cr, c, silhouette(id), true); });
+    addCandy(t, base + "_vline", [&c, id](cairo_t* cr, double, double) { lineCandy(cr, c, silhouette(id), false); });
+    addCandy(t, base + "_bomb", [&c, id](cairo_t* cr, double, double) { wrappedCandy(cr, c, silhouette(id)); });
   }
+  // The specials in a pearl of no candy colour, round: what a goal of any colour's special shows.
+  static const CandyColor pearl{"pearl", Rgba::hex(0xb7a2d2), Rgba::hex(0xf4eefc), Rgba::hex(0x5a3f7e)};
+  addCandy(t, "candy_pearl_hline", [](cairo_t* cr, double, double) { lineCandy(cr, pearl, silhouette(0), true); });
+  addCandy(t, "candy_pearl_vline", [](cairo_t* cr, double, double) { lineCandy(cr, pearl, silhouette(0), false); });
+  addCandy(t, "candy_pearl_bomb", [](cairo_t* cr, double, double) { wrappedCandy(cr, pearl, silhouette(0)); });
   addCandy(t, "candy_rainbow", [](cairo_t* cr, double, double) { rainbowCandy(cr); });
   t.add({"candy_chip", kSize, kSize, {0.5, 0.5}, {0, 0, 0, 0}, [](cairo_t* cr, double w, double) { candyChip(cr, w); }});
 }

@@ -267,31 +267,7 @@ DrawFn lineBoosterIcon(const SpriteTable& t, const std::string& candy, bool hori
   };
 }
 
-// ---- goal icons (48x48): plain candies, made specials in a pearl white, treats and jelly ----
-
-void pearlLine(cairo_t* cr, double w, double, bool horizontal) {
-  double c = w / 2;
-  Shape s = roundedRect(5, 5, w - 10, w - 10, 10);
-  softShadow(cr, s, 0, 2, 2, {0, 0, 0, 0.4});
-  fillRadial(cr, s, {c - 8, c - 9}, 0, {c, c}, c, {{0, Rgba::hex(0xffffff)}, {0.6, Rgba::hex(0xe9dcf4)}, {1, Rgba::hex(0xb9a4d0)}});
-  stripes(cr, s, horizontal, 3, 4.6, 4.2, Rgba::hex(0xe8448a), c, c, w);
-  outline(cr, s, Rgba::hex(0x6a4a8a), 2);
-  gloss(cr, s, roundedRect(9, 7, w - 18, w * 0.34, 7), 7, 7 + w * 0.34, 0.6, 0);
-}
-
-void pearlBomb(cairo_t* cr, double w, double) {
-  double c = w / 2;
-  for (double dir : {-1.0, 1.0}) {
-    Shape end = roundedPolygon({{c + dir * 11, c - 3}, {c + dir * 22, c - 12}, {c + dir * 22, c + 12}, {c + dir * 11, c + 3}}, 2);
-    fillLinear(cr, end, {0, c - 12}, {0, c + 12}, {{0, Rgba::hex(0xffb3d6)}, {1, Rgba::hex(0xd8508f)}});
-    outline(cr, end, Rgba::hex(0x8a1f5a), 1.5);
-  }
-  Shape ball = circle(c, c, 14);
-  softShadow(cr, ball, 0, 2, 2, {0, 0, 0, 0.4});
-  fillRadial(cr, ball, {c - 5, c - 6}, 0, {c, c}, 15, {{0, Rgba::hex(0xffffff)}, {0.6, Rgba::hex(0xe9dcf4)}, {1, Rgba::hex(0xb9a4d0)}});
-  outline(cr, ball, Rgba::hex(0x6a4a8a), 2);
-  fill(cr, ellipse(c - 5, c - 6, 4, 2.2, -35), {1, 1, 1, 0.9});
-}
+// ---- goal icons (48x48): plain candies, made specials as the board shows them in a pearl of no candy colour, treats and jelly ----
 
 void jellyIcon(cairo_t* cr, double w, double) {
   Shape s = roundedRect(5, 7, w - 10, w - 12, 10);
@@ -366,9 +342,9 @@ void addGoalIcons(SpriteTable& t) {
   const char* codes[] = {"n1", "n2", "n3", "n4", "n5", "n6"};
   for (int id = 0; id < 6; ++id)
     add(t, std::string("icon_collect_") + codes[id], 48, 48, drawnFrom(t, "candy_" + candyColors()[id].name, 0.95));
-  add(t, "icon_collect_n0h", 48, 48, [](cairo_t* cr, double w, double h) { pearlLine(cr, w, h, true); });
-  add(t, "icon_collect_n0v", 48, 48, [](cairo_t* cr, double w, double h) { pearlLine(cr, w, h, false); });
-  add(t, "icon_collect_n0b", 48, 48, pearlBomb);
+  add(t, "icon_collect_n0h", 48, 48, drawnFrom(t, "candy_pearl_hline", 0.95));
+  add(t, "icon_collect_n0v", 48, 48, drawnFrom(t, "candy_pearl_vline", 0.95));
+  add(t, "icon_collect_n0b", 48, 48, drawnFrom(t, "candy_pearl_bomb", 0.95));
   add(t, "icon_collect_n0w", 48, 48, drawnFrom(t, "candy_rainbow", 0.95));
   add(t, "icon_collect_n0d", 48, 48, drawnFrom(t, "bringdown_hat", 0.95));
   add(t, "icon_collect_j", 48, 48, jellyIcon);
