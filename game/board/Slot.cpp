@@ -280,8 +280,10 @@ void Slot::GenerateJellyLayer() {
 void Slot::PaintJelly(bool decreaseCollect) {
   if (isRailRoad || IsPaintedJelly || Target() != GoalTarget::Jelly) return;
   IsPaintedJelly = true;
+  // The pre-value counts too: painting has no flight, and input closes on the pre-values, so a board
+  // whose last jelly is painted takes no further move.
   if (decreaseCollect)
-    if (GameMain* gm = GameMain::main.get()) gm->DecreaseCollect(CollectBlockType::Jelly, false);
+    if (GameMain* gm = GameMain::main.get()) gm->DecreaseCollect(CollectBlockType::Jelly, true);
   if (engine::GameObject* fx = SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::JellyLayerMake)) {
     fx->transform().setPosition(transform().position());
     fx->transform().setLocalScale({1, 1, 1});

@@ -122,12 +122,15 @@ TEST_F(BoardTest, JellyIsPaintedOnceAndCountedForTheGoal) {
   board().SlotCrush(5, 5, false, game::ScoreType::Match3, true, 0, -1, game::Side::Null, true, -1);
   EXPECT_TRUE(slot(5, 5)->IsPaintedJelly);
   EXPECT_EQ(gm().countOfEachTargetCount[jelly], 2);
-  EXPECT_EQ(gm().countOfEachTargetCountPreValue[jelly], 3) << "painting counts without a flight";
+  EXPECT_EQ(gm().countOfEachTargetCountPreValue[jelly], 2) << "no flight: the pre-value counts at once";
   RunUntilIdle();
   board().SlotCrush(5, 5, false, game::ScoreType::Match3, true, 0, -1, game::Side::Null, true, -1);
   EXPECT_EQ(gm().countOfEachTargetCount[jelly], 2) << "a painted cell counts once";
   board().SlotCrush(6, 5, false, game::ScoreType::Match3, true, 0, -1, game::Side::Null, false, -1);
   EXPECT_FALSE(slot(6, 5)->IsPaintedJelly) << "only crushes that paint do";
+  board().SlotCrush(4, 5, false, game::ScoreType::Match3, true, 0, -1, game::Side::Null, true, -1);
+  board().SlotCrush(3, 5, false, game::ScoreType::Match3, true, 0, -1, game::Side::Null, true, -1);
+  EXPECT_TRUE(gm().GoalsMet(true)) << "the last painted jelly closes input";
   frames(80);
   ASSERT_TRUE(slot(5, 5)->JellyLayer);
   EXPECT_TRUE(slot(5, 5)->JellyLayer->gameObject()->activeSelf()) << "the layer shows after 1.4 s";

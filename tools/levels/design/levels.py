@@ -65,34 +65,34 @@ L.append(Level(4, "Five Flavours", Board(FULL, colours=C5), 24, [('N5', 22), ('N
 # 5-8: making specials as goals.
 L.append(Level(5, "Stripes", Board(put(ROUND, {(2, 4): '3', (3, 4): '3', (4, 4): '1', (5, 4): '3', (4, 5): '3'}),
                                    colours=C5, tutorial=((4, 4), (4, 5))),
-               20, [('N0V', 5)],
+               23, [('N0V', 5)],
                teaches="four in a row makes a line bomb (a row of four gives a vertical one)",
                note="The shown swap makes the first vertical line bomb; four more to go."))
-L.append(Level(6, "Up and Down", Board(OPEN97, colours=C5), 20, [('N0H', 2), ('N4', 20)],
+L.append(Level(6, "Up and Down", Board(OPEN97, colours=C5), 22, [('N0H', 2), ('N4', 20)],
                teaches="four in a column gives a horizontal line bomb; use it on the greens",
                note="Two horizontal line bombs and twenty greens; set the bombs off on the greens."))
 L.append(Level(7, "Wrapped", Board(put(FULL, {(2, 4): '4', (3, 4): '4', (4, 4): '2', (5, 4): '4', (4, 2): '4',
                                                 (4, 3): '4'}), colours=C5, tutorial=((4, 4), (5, 4))),
-               22, [('N0B', 4)],
+               27, [('N0B', 2)],
                teaches="an L or a T of five makes a bomb",
-               note="The shown swap makes an L and the first bomb; three more bombs."))
+               note="The shown swap makes an L and the first bomb; one more bomb (the second is luck as much as skill)."))
 L.append(Level(8, "Mixed Bag", Board(ROUND, colours=C5), 25, [('N0B', 2), ('N0V', 3), ('N2', 25)],
                teaches="specials of different kinds in one level",
                note="Two bombs, three vertical line bombs and oranges; set the specials off on the oranges."))
 
 # 9-12: shaped boards, the rainbow bomb, a fifth colour.
-L.append(Level(9, "Diamond", Board(DIAMOND, colours=C4), 24, [('N1', 40), ('N3', 40)],
+L.append(Level(9, "Diamond", Board(DIAMOND, colours=C4), 13, [('N1', 40), ('N3', 40)],
                teaches="boards with shapes; corners fill from the side generators",
                note="First board with holes. A breather after the specials: four colours and plain colour goals."))
 L.append(Level(10, "Rainbow", Board(put(FULL, {(2, 4): '1', (3, 4): '1', (4, 4): '3', (5, 4): '1', (6, 4): '1',
                                                  (4, 5): '1'}), colours=C5, tutorial=((4, 4), (4, 5))),
-               28, [('N0W', 2), ('N4', 25)], hard=True,
+               24, [('N0W', 2), ('N4', 25)], hard=True,
                teaches="five in a row makes a rainbow bomb; swap it with a colour to clear that colour",
                note="The shown swap makes the first rainbow; the second takes planning with five colours: the first hard level."))
-L.append(Level(11, "Rounded", Board(ROUND, colours=C5), 24, [('N2', 24), ('N3', 24), ('N4', 24)],
+L.append(Level(11, "Rounded", Board(ROUND, colours=C5), 15, [('N2', 24), ('N3', 24), ('N4', 24)],
                teaches="three colour goals share the moves",
                note="Corners cut off; a lighter level after the first hard one."))
-L.append(Level(12, "Hourglass", Board(HOURGLASS, colours=C5), 24, [('N2', 30), ('N5', 30)],
+L.append(Level(12, "Hourglass", Board(HOURGLASS, colours=C5), 21, [('N2', 30), ('N5', 30)],
                teaches="a narrow neck: the two halves only meet in the middle",
                note="Hourglass with generators under the neck for the lower corners."))
 
@@ -102,7 +102,7 @@ L.append(Level(13, "Jelly", Board(put(SQ7, {(1, 4): '2', (2, 4): '2', (3, 4): '4
                22, [], mode='jelly', jelly_share=1.0,
                teaches="a match that touches jelly spreads it over all its candies",
                note="Jelly starts in the middle 3x3; spread it over the whole 7x7 board. Back to four colours."))
-L.append(Level(14, "Jelly Diamond", Board(DIAMOND, colours=C4, jelly={(1, 4), (7, 4), (4, 1), (4, 7)}), 20, [],
+L.append(Level(14, "Jelly Diamond", Board(DIAMOND, colours=C4, jelly={(1, 4), (7, 4), (4, 1), (4, 7)}), 22, [],
                mode='jelly', jelly_share=1.0,
                teaches="several jelly sources; line bombs spread jelly along their line",
                note="Four single jelly cells, one near each tip of the diamond."))
@@ -112,7 +112,7 @@ L.append(Level(15, "Jam Session", Board(ROUND, colours=C5, jelly=rect(0, 4, 8, 4
                note="One jellied row across the middle, five colours, yellows to collect as well."))
 
 # 16-17: bring-down pieces.
-L.append(Level(16, "Special Delivery", Board(TALL7, colours=C4, bds_columns=(4,)), 22, [('N0D', 3)],
+L.append(Level(16, "Special Delivery", Board(TALL7, colours=C4, bds_columns=(4,)), 19, [('N0D', 3)],
                mode='bringdown', keep_show=2,
                teaches="treats fall from the top; clear the candies below them to bring them to the exits",
                note="Tall 7-wide board, treats enter in the middle column, exits along the bottom row."))
@@ -122,7 +122,7 @@ L.append(Level(17, "Two Chimneys", Board(ROUND, colours=C4, bds_columns=(2, 6)),
                note="Rounded board, treats enter in columns 2 and 6; exits under every column."))
 
 # 18-20: walls, then a breather.
-L.append(Level(18, "Fences", Board(ROUND, colours=C5, walls=vwalls(2, 2, 6) | vwalls(5, 2, 6)), 25,
+L.append(Level(18, "Fences", Board(ROUND, colours=C5, walls=vwalls(2, 2, 6) | vwalls(5, 2, 6)), 22,
                [('N1', 40), ('N4', 40)],
                teaches="walls stop swaps across them (matches still run through)",
                note="Two fences split the middle rows into three pens."))
@@ -130,15 +130,15 @@ L.append(Level(19, "Lanes", Board(FULL, colours=C5, walls=set().union(*[vwalls(x
                [('N0H', 5), ('N2', 40)], hard=True,
                teaches="in the walled bottom rows only up-down swaps work: vertical fours are natural there",
                note="Bottom three rows are lanes. Hard: make five horizontal line bombs."))
-L.append(Level(20, "Candy Bowl", Board(BOWL, colours=C4), 25, [('N1', 35), ('N2', 35), ('N3', 35)],
+L.append(Level(20, "Candy Bowl", Board(BOWL, colours=C4), 15, [('N1', 35), ('N2', 35), ('N3', 35)],
                teaches="breather",
                note="Four colours, a friendly bowl, plain colour goals after the hard lanes."))
 
 # 21-24: other gravity directions.
-L.append(Level(21, "Upside Down", Board(ROUND, colours=C5, gravity='^'), 25, [('N3', 35), ('N5', 35)],
+L.append(Level(21, "Upside Down", Board(ROUND, colours=C5, gravity='^'), 20, [('N3', 35), ('N5', 35)],
                teaches="candies can fall upwards: new candies come from the bottom",
                note="The rounded board with gravity up; everything else familiar."))
-L.append(Level(22, "Sideways", Board(OPEN97, colours=C5, gravity='<'), 26, [('N2', 35), ('N4', 35)],
+L.append(Level(22, "Sideways", Board(OPEN97, colours=C5, gravity='<'), 22, [('N2', 35), ('N4', 35)],
                teaches="candies can slide to the left, coming in from the right edge",
                note="Gravity to the left on the wide board."))
 L.append(Level(23, "Meeting Point", Board(SPLIT, colours=C5, gravity=gravity_map(lambda x, y: '>' if x < 4 else '<')),
@@ -154,22 +154,22 @@ L.append(Level(25, "Jelly Pens", Board(ROUND, colours=C5, walls=vwalls(1, 2, 6) 
                                        jelly=rect(4, 0, 4, 8)), 22, [], mode='jelly', jelly_share=0.95, hard=True,
                teaches="jelly behind fences: line bombs carry it across",
                note="A jellied middle column; fences keep the side pens apart. Hard."))
-L.append(Level(26, "Six Flavours", Board(FULL, colours=C6), 26, [('N6', 25), ('N1', 25)],
+L.append(Level(26, "Six Flavours", Board(FULL, colours=C6), 22, [('N6', 25), ('N1', 25)],
                teaches="a sixth colour (purple)",
                note="Open board again for the sixth colour."))
-L.append(Level(27, "Pillars", Board(PILLARS, colours=C4, bds_columns=(4,)), 32, [('N0D', 3)],
+L.append(Level(27, "Pillars", Board(PILLARS, colours=C4, bds_columns=(4,)), 20, [('N0D', 3)],
                mode='bringdown', keep_show=2,
                teaches="treats down narrow pillars",
                note="Three pillars over a common floor; treats come down the middle pillar and spread over the floor."))
-L.append(Level(28, "Bunk Beds", Board(TWIN, colours=C5), 26, [('N0V', 3), ('N2', 20)],
+L.append(Level(28, "Bunk Beds", Board(TWIN, colours=C5), 17, [('N0V', 3), ('N2', 20)],
                teaches="two boards, one above the other; vertical line bombs reach across the gap",
                note="Two 9x4 boards, each with its own generators."))
-L.append(Level(29, "Heart of Gold", Board(HEART, colours=C5), 32, [('N0W', 2), ('N0B', 2)], hard=True,
+L.append(Level(29, "Heart of Gold", Board(HEART, colours=C5), 35, [('N0W', 2), ('N0B', 2)], hard=True,
                teaches="planning for rainbows and bombs on a shaped board",
                note="Heart shape. Hard: two rainbows and two bombs."))
 L.append(Level(30, "Party Time", Board(FULL, colours=C5, specials={(1, 1): 'N1H', (7, 7): 'N4V', (4, 4): 'N0W',
                                                                    (7, 1): 'N2B', (1, 7): 'N3B'}),
-               26, [('N1', 40), ('N4', 40)],
+               14, [('N1', 40), ('N4', 40)],
                teaches="breather: specials are already on the board",
                note="The board starts with two bombs, two line bombs and a rainbow."))
 
@@ -181,37 +181,37 @@ L.append(Level(31, "Rising Jelly", Board(DIAMOND, colours=C5, gravity='^', jelly
 L.append(Level(32, "Crossing", Board(CROSS, colours=C6), 20, [('N0V', 2), ('N3', 14), ('N5', 14)],
                teaches="six colours on a cross",
                note="Short cross level: two vertical line bombs and two colours."))
-L.append(Level(33, "Diamond Mine", Board(DIAMOND, colours=C4, bds_columns=(4,)), 28, [('N0D', 4)],
+L.append(Level(33, "Diamond Mine", Board(DIAMOND, colours=C4, bds_columns=(4,)), 23, [('N0D', 4)],
                mode='bringdown', keep_show=2,
                teaches="treats slide off the diamond's slopes",
                note="Treats enter at the top tip and must reach the narrow bottom; exits under every column."))
 L.append(Level(34, "Crossroads", Board(SPLIT, colours=C6, gravity=gravity_map(lambda x, y: '^' if x < 4 else 'v')),
-               28, [('N1', 18), ('N6', 18)],
+               25, [('N1', 18), ('N6', 18)],
                teaches="up on the left, down on the right",
                note="Left half falls up, right half falls down; the gap keeps them apart."))
 L.append(Level(35, "The Vault", Board(RING, colours=C6, walls=vwalls(2, 0, 2) | vwalls(5, 0, 2) | vwalls(2, 6, 8) | vwalls(5, 6, 8),
                                       jelly={(0, 0), (8, 0), (0, 8), (8, 8)}),
-               34, [], mode='jelly', jelly_share=0.7, hard=True,
+               36, [], mode='jelly', jelly_share=0.7, hard=True,
                teaches="jelly from the corners around a walled vault",
                note="Ring whose middle columns are fenced off above and below the hole; jelly starts in the four corners. Hard."))
 
 # 36-40.
 L.append(Level(36, "Candy Rain", Board(FULL, colours=C5, specials={(4, 1): 'N0W', (2, 6): 'N3H', (6, 6): 'N2V'}),
-               24, [('N2', 40), ('N3', 40)],
+               14, [('N2', 40), ('N3', 40)],
                teaches="breather before the finale",
                note="Five colours, a rainbow and two line bombs to start with."))
 L.append(Level(37, "Lockstep", Board(FULL, colours=C5, weights=[25, 25, 20, 20, 10, 0], bds_columns=(2, 6),
                                      walls=vwalls(1, 4, 8) | vwalls(2, 4, 8) | vwalls(5, 4, 8) | vwalls(6, 4, 8)),
-               36, [('N0D', 4)], mode='bringdown', keep_show=2, hard=True,
+               29, [('N0D', 4)], mode='bringdown', keep_show=2, hard=True,
                teaches="treats in walled shafts: only up-down swaps and specials move them",
                note="The two treat columns are walled in from row 4 up. Hard."))
-L.append(Level(38, "Specials Galore", Board(HOURGLASS, colours=C5), 36,
+L.append(Level(38, "Specials Galore", Board(HOURGLASS, colours=C5), 39,
                [('N0H', 3), ('N0V', 3), ('N0B', 2), ('N0W', 1)],
                teaches="every special in one level",
                note="Hourglass, five colours, every kind of special as a goal."))
 L.append(Level(39, "Twin Towers", Board(SPLIT, colours=C6, gravity=gravity_map(lambda x, y: '>' if x < 4 else '<'),
                                         jelly=rect(3, 0, 3, 8) | rect(5, 0, 5, 8), walls=hwalls(0, 3, 2) | hwalls(5, 8, 2) | hwalls(0, 3, 5) | hwalls(5, 8, 5)),
-               32, [], mode='jelly', jelly_share=0.75, hard=True,
+               35, [], mode='jelly', jelly_share=0.75, hard=True,
                teaches="sideways gravity, jelly and walls together",
                note="Two towers sliding towards the middle, jelly at the inner edges, shelves split each tower into bands. Hard."))
 L.append(Level(40, "Grand Finale", Board(ARCH, colours=C4, bds_columns=(1, 4, 7)), 35, [('N0D', 4), ('N1', 30)],
