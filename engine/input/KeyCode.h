@@ -25,7 +25,7 @@ enum class KeyCode : int32_t {
   RightShift = SDLK_RSHIFT,
   LeftControl = SDLK_LCTRL,
   RightControl = SDLK_RCTRL,
-  A = SDLK_a, C = SDLK_c, V = SDLK_v, X = SDLK_x, Z = SDLK_z,
+  A = SDLK_a, C = SDLK_c, V = SDLK_v, X = SDLK_x, Y = SDLK_y, Z = SDLK_z,
   Alpha0 = SDLK_0, Alpha1 = SDLK_1, Alpha9 = SDLK_9,
   F1 = SDLK_F1, F12 = SDLK_F12,
 };

@@ -5,6 +5,8 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/GlobalSetting.h"
 #include "game/foundation/PopupManager.h"
@@ -21,6 +23,24 @@ void Popup::Open(PopupType popupType, Action actionEvent, Action actionNegativeE
   eventClose = std::move(actionCloseEvent);
   holdEventOK = holdOK;
   holdEventNegative = holdNegative;
+}
+
+float Popup::CanvasHeight() const {
+  for (engine::GameObject* p = gameObject(); p; p = p->parent())
+    if (auto* canvas = p->getComponent<engine::Canvas>(); canvas && canvas->isRootCanvas())
+      if (auto* rt = dynamic_cast<engine::RectTransform*>(&p->transform())) return rt->rect().height;
+  return static_cast<float>(engine::Screen::height());
+}
+
+std::pair<engine::Vec2, engine::Vec2> Popup::FitBackgroundWidth(engine::RectTransform* area, float landscapeLeft,
+                                                                float portraitLeft) {
+  const float left = engine::Screen::width() > engine::Screen::height() ? landscapeLeft : portraitLeft;
+  const std::pair<engine::Vec2, engine::Vec2> offsets{{left, 0}, {-left, 0}};
+  if (area) {
+    area->setOffsetMin({left, area->offsetMin().y});
+    area->setOffsetMax({-left, area->offsetMax().y});
+  }
+  return offsets;
 }
 
 void Popup::SoundPlayShow() {

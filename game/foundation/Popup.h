@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,10 @@
 #include "game/foundation/PopupLayout.h"
 #include "game/foundation/PopupType.h"
 #include "game/foundation/TweeningPopupObject.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace game {
 
@@ -58,6 +63,13 @@ class Popup : public engine::Component {
   virtual void OnEventClose();
 
   void StartPopupTween();
+  // The height of the popup's root canvas in its own units (the screen's height in reference pixels).
+  float CanvasHeight() const;
+  // Sets a background's left and right offsets (x of offsetMin and offsetMax) for the screen's shape,
+  // a window wider than tall being landscape; the offsets given are the left ones (the right is -left).
+  // Returns the two offsets set, min first.
+  static std::pair<engine::Vec2, engine::Vec2> FitBackgroundWidth(engine::RectTransform* area, float landscapeLeft,
+                                                                  float portraitLeft);
   void SetLayout(LayoutType type, engine::GameObject* obj, engine::Rect posAndScale);
   void ChangeLayout(LayoutType type);
 

@@ -31,6 +31,7 @@
 #include "game/foundation/Vizi2019/Tambrik/Gradient.h"
 #include "game/level/BusyHold.h"
 #include "game/level/GameMain.h"
+#include "game/level/InGameUIBoosterUsingGuide.h"
 #include "game/level/InGameUICollectBlock.h"
 #include "game/level/InGameUIOrientationPortrait.h"
 #include "game/level/UiPulse.h"
@@ -228,6 +229,13 @@ void CPanelGameUI::UpdateTextBoosterCount() {
   if (!varPortrait) return;
   for (Booster* b : varPortrait->boosterUI)
     if (b) b->UpdateTextBoosterCount();
+}
+
+InGameUIBoosterUsingGuide* CPanelGameUI::BoosterGuide() {
+  if (!_boosterGuide)
+    if (auto found = gameObject()->getComponentsInChildren<InGameUIBoosterUsingGuide>(true); !found.empty())
+      _boosterGuide = found.front();
+  return _boosterGuide.get();
 }
 
 std::string CPanelGameUI::GetCollectIconNormalBlockName(const std::string& blockTypeName) {

@@ -28,6 +28,7 @@ namespace game {
 namespace Vizi2019::Tambrik {
 class Gradient;
 }
+class InGameUIBoosterUsingGuide;
 class InGameUIOrientationPortrait;
 
 // The in-level display: level, moves, the counting-up score with its star gauges, the goal
@@ -90,6 +91,8 @@ class CPanelGameUI : public CPanel {
   void ShowUITween();
   void HideUITween();
   void UpdateTextBoosterCount();
+  // The overlay shown while a booster is selected (found among the display's children once).
+  InGameUIBoosterUsingGuide* BoosterGuide();
 
   std::shared_ptr<engine::Sprite> InitGameCameraMasking(GameCameraMaskingType type);
   void EnableGameCameraMasking(GameCameraMaskingType type);
@@ -128,6 +131,7 @@ class CPanelGameUI : public CPanel {
   void ShowPurchaseLanding(engine::GameObject* target, int count);
   engine::Routine delayedSetBoardPositionAndBGScalar();
 
+  engine::Ref<InGameUIBoosterUsingGuide> _boosterGuide;
   int _currentMoveCount = 0;
   int _currentScore = 0;
 };

@@ -15,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "game/board/BoardPosition.h"
 #include "game/board/SpawnStringEffectType.h"
+#include "game/foundation/PopupType.h"
 #include "game/gamedata/CollectBlockType.h"
 #include "game/level/BusyHold.h"
 #include "game/level/GameFailResultReason.h"
@@ -225,15 +226,53 @@ class GameMain : public engine::Component {
   // Changes with every Reset; busy holds taken before it are not given back after it.
   uint64_t ResetEpoch() const { return resetEpoch_; }
 
-  // The level's result. A win sets failReason to Clear; a loss to its reason. Until the result flow
-  // comes, a result is logged and play stops.
+  // --- Level result, continue, quit and retry ---
+  // A level reaches one result: a win sets failReason to Clear and runs the festival, then the clear
+  // popup; a loss sets its reason and offers the continue. A continue clears the result again.
   void ResultGameWin();
   void ResultGameLose(GameFailResultReason reason);
   bool IsGameWin() const { return isGameResult && failReason == GameFailResultReason::Clear; }
   void IncreaseMoveCount(int count) { MoveCount(moveCount + count); }
   void AddExtraMoves();
   void Continue();
+  // The bought or earned moves have landed: play goes on.
   void DoGameContinue();
+  // Test play from the level editor: every result path hands the level back to the editor.
+  static bool IsTestPlay();
+  // The out-of-moves popup for the reason, with the give-up as its close action.
+  void PopupFiveMoveMore(GameFailResultReason reason);
+  PopupType GetGameOverPoupupType() const;
+  // Close action of the out-of-moves popup: the level is lost.
+  void PopupOpenLose();
+  void AppEventGameFail();
+  // The analytics of a level not won: its failure, the unmatched moves' reason, specials and shuffles.
+  void SendFailEvents(GameFailResultReason reason);
+  void DoGameResultProcess(bool isSuccess, GameFailResultReason reason);
+  void OpenClearPopup();
+  void ProcessGameLose();
+  void OpenFailPopup();
+  // After the festival: the bookkeeping of a win, then the clear popup.
+  void PopupOpenWin();
+  // OK and close actions of the clear popup.
+  void OnEventWinPopupNext();
+  void OnEventWinPopupClose();
+  void OnEventLosePopupClose();
+  void OnEventBonusLevelClearPopupOK();
+  // The quit popup (exit button, settings, back key), its quit and its retry.
+  void OnPressButtonExit();
+  void OnEventExitYes();
+  void OnEventGameRetry();
+  void ProcessGameQuit(bool IsExitRetry);
+  void ForceQuitProgress(bool IsExitRetry);
+  void GotoGameToLobby(bool isWin);
+  static void BackToMapTool();
+  void WaitNetworkGameExitRetry();
+  // The rating request's link, from the store settings (http or https only).
+  static std::string RatingURL();
+
+  // --- Sweet festival ---
+  void DoStartSweetFestival();
+  engine::Routine ProcessSweetFestival();
 
   // --- The board contract ---
   bool CanIAnimate() const;

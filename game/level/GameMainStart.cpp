@@ -25,6 +25,7 @@
 #include "game/foundation/SoundSFX.h"
 #include "game/foundation/Utils.h"
 #include "game/gamedata/MapData.h"
+#include "game/gamedata/NetRequestLevelClearRateLog.h"
 #include "game/gamedata/ServerDataTable.h"
 #include "game/level/CPanelGameUI.h"
 #include "game/level/GameMain.h"
@@ -36,11 +37,6 @@ namespace game {
 namespace {
 
 constexpr const char* kLevelMusic = "BGM";
-
-bool FromEditor() {
-  SceneControlManager* scenes = SceneControlManager::InstanceOrNull();
-  return scenes && scenes->OldSceneType == SceneType::MapTool;
-}
 
 // The goal jingle of a level and how long it plays before the music.
 struct Jingle {
@@ -99,7 +95,7 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
   // Without a goal message (test play from the editor, or none to open) play begins at once.
   Popup* message = nullptr;
   PopupManager* popups = PopupManager::InstanceOrNull();
-  if (!FromEditor() && popups) {
+  if (!IsTestPlay() && popups) {
     auto self = engine::Ref<GameMain>(this);
     message = popups->Open(PopupType::PopupGameMessageStart, true, [self] {
       if (self) self->OnMessageStartCompleted();
@@ -266,9 +262,17 @@ engine::Routine GameMain::playWithBuffItems(int buffID, int rewardCount) {
 }
 
 void GameMain::CompleteGameStart() {
+  const int gid = MapData::main ? MapData::main->gid : 0;
   if (auto* prefs = engine::PreferenceStore::currentOrNull())
-    if (MapData::main) prefs->setInt("outmove" + std::to_string(MapData::main->gid), 0);
-  AppEventManager::m_TempBox.sessionGamePlayCount += 1;
+    if (MapData::main) {
+      prefs->setInt("outmove" + std::to_string(gid), 0);
+      prefs->save();
+    }
+  AppEventTempBox& box = AppEventManager::m_TempBox;
+  box.sessionGamePlayCount += 1;
+  AppEventManager::Instance()->SendAppEventLevelStart(gid, box.prevGamePlayCount, box.prevGameClearCount,
+                                                      box.prevGameFailCount, box.prevGameStar, box.prevGameBestScore);
+  NetRequestLevelClearRateLog::RequestLevelStart(gid);
 }
 
 void GameMain::SkipTutorial() {
@@ -348,41 +352,6 @@ engine::Routine GameMain::GamePlaySession() {
     }
     co_await engine::nextFrame();
   }
-}
-
-void GameMain::ResultGameWin() {
-  if (isGameResult) return;
-  if (auto* audio = engine::AudioManager::currentOrNull()) audio->stopMusic();
-  isPlaying = false;
-  isGameResult = true;
-  failReason = GameFailResultReason::Clear;
-  if (CPanelGameUI* display = CPanelGameUI::Instance()) display->HideUITween();
-  engine::Log::info("level " + std::to_string(MapData::main ? MapData::main->gid : 0) + " won: score " +
-                    std::to_string(score) + ", " + std::to_string(moveCount) + " moves left");
-}
-
-void GameMain::ResultGameLose(GameFailResultReason reason) {
-  if (isGameResult) return;
-  isPlaying = false;
-  isGameResult = true;
-  failReason = reason;
-  engine::Log::info("level " + std::to_string(MapData::main ? MapData::main->gid : 0) + " lost (reason " +
-                    std::to_string(static_cast<int>(reason)) + "): score " + std::to_string(score));
-}
-
-void GameMain::AddExtraMoves() {
-  if (!isPlaying) return;
-  IncreaseMoveCount(5);
-  waitContinue = false;
-}
-
-void GameMain::Continue() { AddExtraMoves(); }
-
-void GameMain::DoGameContinue() {
-  PlayGameBGM();
-  waitContinue = false;
-  isPlaying = true;
-  isGameResult = false;
 }
 
 }  // namespace game

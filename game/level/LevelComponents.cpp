@@ -29,6 +29,7 @@
 #include "game/level/PopupGameMessageClear.h"
 #include "game/level/PopupGameMessageStart.h"
 #include "game/level/PopupLiteTutorial.h"
+#include "game/level/ResultComponents.h"
 #include "game/level/RotationCheckGameCamera.h"
 #include "game/level/SceneGame.h"
 #include "game/level/UIServer.h"
@@ -119,8 +120,6 @@ void registerDisplay() {
       .field("varPortrait", &D::varPortrait)
       .field("textMove", &D::textMove)
       .field("textMission", &D::textMission);
-  ComponentRegistry::type<Booster>("Booster");
-  ComponentRegistry::type<ButtonBooster>("ButtonBooster");
 }
 
 void registerPopups() {
@@ -187,6 +186,7 @@ void registerLevelComponents() {
   registerDisplay();
   registerPopups();
   registerScene();
+  registerResultComponents();
 }
 
 }  // namespace game

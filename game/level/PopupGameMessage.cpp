@@ -1,12 +1,12 @@
 #include "game/level/PopupGameMessage.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/GlobalSetting.h"
 #include "game/foundation/SceneControlManager.h"
@@ -15,18 +15,6 @@
 
 namespace game {
 
-namespace {
-
-// The height of the popup's canvas in its own units (the screen's height in reference pixels).
-float CanvasHeight(const engine::Component& c) {
-  for (engine::GameObject* p = c.gameObject(); p; p = p->parent())
-    if (auto* canvas = p->getComponent<engine::Canvas>(); canvas && canvas->isRootCanvas())
-      if (auto* rt = dynamic_cast<engine::RectTransform*>(&p->transform())) return rt->rect().height;
-  return static_cast<float>(engine::Screen::height());
-}
-
-}  // namespace
-
 void PopupGameMessage::awake() {
   Popup::awake();
   // Below the screen from the frame it is made in, before its start places it there too.
@@ -34,7 +22,7 @@ void PopupGameMessage::awake() {
 }
 
 void PopupGameMessage::PlaceBelowScreen() {
-  fromY = -std::floor(CanvasHeight(*this) / 2) - 300;
+  fromY = -std::floor(CanvasHeight() / 2) - 300;
   if (ObjectMainView) ObjectMainView->transform().setLocalPosition({0, fromY, 0});
 }
 
@@ -48,14 +36,7 @@ void PopupGameMessage::start() {
   RoutineShowTween = startRoutine(ShowTween());
 }
 
-void PopupGameMessage::update() {
-  const bool landscape = engine::Screen::width() > engine::Screen::height();
-  resizePosMin = {landscape ? 128.0f : -100.0f, 0};
-  resizePosMax = {landscape ? -128.0f : 100.0f, 0};
-  if (!BGRectArea) return;
-  BGRectArea->setOffsetMin({resizePosMin.x, BGRectArea->offsetMin().y});
-  BGRectArea->setOffsetMax({resizePosMax.x, BGRectArea->offsetMax().y});
-}
+void PopupGameMessage::update() { std::tie(resizePosMin, resizePosMax) = FitBackgroundWidth(BGRectArea, 128, -100); }
 
 engine::Routine PopupGameMessage::ShowTween() {
   if (m_PopupType == PopupType::PopupGameMessageStart) co_await engine::seconds(UISceneLoading::FadeOutDefaultTimes);

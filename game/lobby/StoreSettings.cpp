@@ -24,6 +24,7 @@ StoreSettings StoreSettings::Load() {
   s.AndroidStoreURL = text_of("AndroidStoreURL");
   s.IOSStoreURL = text_of("IOSStoreURL");
   s.PaymentLogURL = text_of("PaymentLogURL");
+  s.RatingURL = text_of("RatingURL");
   return s;
 }
 

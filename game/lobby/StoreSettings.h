@@ -13,6 +13,8 @@ struct StoreSettings {
   std::string IOSStoreURL;
   // Where store purchases would be logged; empty: not logged.
   std::string PaymentLogURL;
+  // The store's rating page, offered once after a win past level 30; empty: nothing opens.
+  std::string RatingURL;
 
   static StoreSettings Load();
 };

@@ -88,7 +88,7 @@ void UIManager::OnBackKey() {
 }
 
 void UIManager::OpenLevelQuit() {
-  // Level play owns the quit popup; until it offers one the key does nothing in a level.
+  if (GameMain* level = GameMain::main.get()) level->OnPressButtonExit();
 }
 
 void UIManager::onApplicationPause(bool paused) {

@@ -60,7 +60,7 @@ TEST(SpriteTable, StretchableUiHasNineSliceBorders) {
   SpriteTable t = SpriteTable::standard();
   for (const auto& s : t.sprites()) {
     const char* stretchable[] = {"ui_panel",   "ui_button_", "ui_hud_bar",      "ui_hud_panel",
-                                 "ui_hud_pill", "ui_gauge_",  "ui_message_band", "ui_ribbon"};
+                                 "ui_hud_pill", "ui_gauge_",  "ui_message_band", "ui_ribbon", "ui_guide_band"};
     bool stretches = std::any_of(std::begin(stretchable), std::end(stretchable),
                                  [&](const char* prefix) { return s.name.rfind(prefix, 0) == 0; });
     double sum = s.border[0] + s.border[1] + s.border[2] + s.border[3];

@@ -21,6 +21,7 @@ SpriteTable SpriteTable::standard() {
   addBlockerSprites(t);
   addComboSprites(t);
   addDigSprites(t);
+  addResultSprites(t);
   return t;
 }
 

@@ -21,5 +21,6 @@ void addBlockerSprites(SpriteTable& t);
 // The combinations of two specials (drawn from the candy colours).
 void addComboSprites(SpriteTable& t);
 void addDigSprites(SpriteTable& t);
+void addResultSprites(SpriteTable& t);
 
 }  // namespace paint
