@@ -41,8 +41,23 @@ BotResult BotPlayer::Play() {
     movesBefore = LevelProbe::MovesLeft();
     Make(*swap);
   }
-  if (LevelProbe::Ended()) LetScoreCountUp();
-  return Result();
+  if (!LevelProbe::Ended()) return Result();
+  WaitForResult();
+  LetScoreCountUp();
+  BotResult result = Result();
+  // The bot takes no continue: the offer's close gives the level up, as a player's would.
+  LevelProbe::DeclineContinue();
+  return result;
+}
+
+void BotPlayer::WaitForResult() {
+  for (double waited = 0; !LevelProbe::ResultShown(); waited += run_.FrameTime()) {
+    if (waited >= kResultLimitSeconds) {
+      if (stopped_.empty()) stopped_ = "the level's result did not show within 120 s of game time";
+      return;
+    }
+    run_.Frame();
+  }
 }
 
 void BotPlayer::LetScoreCountUp() {

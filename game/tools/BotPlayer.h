@@ -21,6 +21,8 @@ class BotPlayer {
   // Game time the board may take input while pieces still fly or factories spew before the bot counts
   // a counter that stays up as a fault.
   static constexpr double kSettleLimitSeconds = 5;
+  // Game time a won level's festival, or a lost level's way to its offer, may take.
+  static constexpr double kResultLimitSeconds = 120;
   // Game time the display's score may take to count up to the level's at the end (the stars follow it).
   static constexpr double kCountUpLimitSeconds = 5;
   // Swipes in a row the board may refuse before the bot gives up.
@@ -41,6 +43,9 @@ class BotPlayer {
   std::optional<Swap> ChooseMove();
   // Swipes from one cell's centre to the other's.
   void Make(const Swap& swap);
+  // Runs frames until the level's result is shown (the festival over and the clear popup up, or the
+  // out-of-moves offer up); notes it in stopped_ when it never is.
+  void WaitForResult();
   // Lets the display's score count up to the level's, which awards the stars.
   void LetScoreCountUp();
   BotResult Result() const;

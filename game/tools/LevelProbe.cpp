@@ -12,6 +12,7 @@
 #include "game/board/ControlAssistant.h"
 #include "game/board/SlotForChip.h"
 #include "game/board/Slot.h"
+#include "game/foundation/Popup.h"
 #include "game/foundation/PopupManager.h"
 #include "game/foundation/ReferenceCanvas.h"
 #include "game/foundation/SceneControlManager.h"
@@ -60,6 +61,28 @@ bool LevelProbe::PopupOpen() {
 bool LevelProbe::Ended() { return Main() && Main()->isGameResult; }
 
 bool LevelProbe::Won() { return Main() && Main()->IsGameWin(); }
+
+namespace {
+
+bool OfferShown() {
+  const PopupManager* popups = PopupManager::InstanceOrNull();
+  return popups && popups->CurrentPopup &&
+         (popups->CurrentPopupType == PopupType::PopupGameOver ||
+          popups->CurrentPopupType == PopupType::PopupGameOverCollectInfo);
+}
+
+}  // namespace
+
+bool LevelProbe::ResultShown() {
+  if (!Ended()) return false;
+  return Main()->outOfGame || (!Won() && OfferShown());
+}
+
+bool LevelProbe::DeclineContinue() {
+  if (!OfferShown()) return false;
+  PopupManager::InstanceOrNull()->CurrentPopup->OnEventClose();
+  return true;
+}
 
 std::string LevelProbe::Result() {
   if (!Ended()) return "unfinished";

@@ -28,6 +28,11 @@ class LevelProbe {
   // The level has reached a result.
   static bool Ended();
   static bool Won();
+  // The level's result stands as the player sees it: after a win the festival is over and the clear
+  // popup is up; after a loss the out-of-moves offer is the current popup.
+  static bool ResultShown();
+  // Closes the out-of-moves offer, which gives the level up; false when it is not the current popup.
+  static bool DeclineContinue();
   // "win", "loss" or "unfinished".
   static std::string Result();
   // Why the level was lost ("None" while it plays or when won).
