@@ -11,6 +11,7 @@
 #include "game/board/BoardManager.h"
 #include "game/board/Chip.h"
 #include "game/board/Slot.h"
+#include "game/board/blockers/CandyFactory.h"
 #include "game/board/SlotForChip.h"
 #include "game/level/BusyHold.h"
 #include "game/foundation/SoundSFX.h"
@@ -63,6 +64,7 @@ engine::Routine BoosterCandyPack::BoardWave(int sx, int sy, bool paintJelly) {
         if (!cell || (x - sx) * (x - sx) + (y - sy) * (y - sy) > r * r || !crushed.insert(cell).second) continue;
         any = true;
         bm->SlotCrush(x, y, false, ScoreType::ChipCrushByItemBlock, true, 0, -1, Side::Null, paintJelly, -1);
+        if (auto* factory = dynamic_cast<CandyFactory*>(cell->GetBlock())) factory->SpewCandyByBooster(BoosterType::CandyPack);
       }
     if (any) co_await engine::seconds(kRingInterval);
   }

@@ -6,6 +6,9 @@
 #include "game/board/BoardManager.h"
 #include "game/board/Chip.h"
 #include "game/board/Slot.h"
+#include "game/board/blockers/CandyFactory.h"
+#include "game/board/blockers/GreenSlimeParent.h"
+#include "game/board/blockers/PastryBag.h"
 #include "game/foundation/SoundSFX.h"
 #include "game/level/GameMain.h"
 
@@ -28,6 +31,16 @@ bool BoosterMagicHammer::CheckCanCrush(const Slot* slot) {
   return chip && chip->chipType != ChipType::BringDown && chip->chipType != ChipType::CandyChip;
 }
 
+void BoosterMagicHammer::ProcessWorkingBlock(Slot& slot) {
+  BlockInterface* block = slot.GetBlock();
+  if (auto* factory = dynamic_cast<CandyFactory*>(block))
+    factory->SpewCandyByBooster(boosterType);
+  else if (auto* bag = dynamic_cast<PastryBag*>(block))
+    bag->CrushByBooster(boosterType);
+  else if (auto* slime = dynamic_cast<GreenSlimeParent*>(block))
+    slime->CrushByBooster(boosterType);
+}
+
 engine::Routine BoosterMagicHammer::Act(engine::Ref<Slot> slot) {
   if (GameMain* gm = GameMain::main.get()) gm->isPlaying = false;
   engine::Ref<engine::GameObject> hammer;
@@ -41,7 +54,7 @@ engine::Routine BoosterMagicHammer::Act(engine::Ref<Slot> slot) {
   if (BoardManager* bm = BoardManager::main.get(); bm && slot) {
     bm->SlotCrush(slot->x, slot->y, false, ScoreType::ChipCrushByItemBlock, true, 0, -1, Side::Null, false, -1);
     SoundSFX::Play(SFXIndex::GameItemUseHammer);
-    // The candy factory, the pastry bag and the green slime react to the hammer with those blockers.
+    ProcessWorkingBlock(*slot);
   }
   ShowSelection(false);
   CompleteUseBooster();

@@ -21,6 +21,8 @@ class BoosterMagicHammer : public Booster {
   void UseBooster(bool isTutorial) override;
   void CancelBooster() override;
   static bool CheckCanCrush(const Slot* slot);
+  // A candy factory, pastry bag or green slime parent hit by the hammer reacts to it.
+  void ProcessWorkingBlock(Slot& slot);
 
  protected:
   bool TakesTarget(Slot& slot) override { return CheckCanCrush(&slot); }

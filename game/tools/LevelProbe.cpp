@@ -105,7 +105,11 @@ std::string LevelProbe::FailReason() {
   return "Other";
 }
 
-int LevelProbe::MovesLeft() { return Main() ? Main()->moveCount : 0; }
+// After a win the festival spends the moves left; they are those it began with.
+int LevelProbe::MovesLeft() {
+  if (!Main()) return 0;
+  return Won() && Main()->isBonusTime ? Main()->remainMoveCount : Main()->moveCount;
+}
 
 // The level's own count of the moves made since it started (bought moves do not hide any).
 int LevelProbe::MovesUsed() { return Main() ? AppEventManager::m_TempBox.UsedMoveCount : 0; }

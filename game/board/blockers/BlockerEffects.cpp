@@ -4,6 +4,7 @@
 #include "game/board/BoardPools.h"
 #include "game/board/SpawnStringEffect.h"
 #include "game/board/SpawnStringGamePlaying.h"
+#include "game/level/BoosterMagicHammer.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ engine::GameObject* BlockerEffects::ShowPlaying(SpawnStringGamePlayingType type,
   return Place(SpawnStringGamePlaying::GetSpawnObject(type), BoardPools::kGamePlaying, at, life);
 }
 
-bool BlockerEffects::HammerInUse() { return false; }
+bool BlockerEffects::HammerInUse() { return BoosterMagicHammer::isMagicHammerUsing; }
 
 void BlockerEffects::Return(engine::GameObject* effect) { BoardPools::Despawn(BoardPools::kGameEffect, effect); }
 

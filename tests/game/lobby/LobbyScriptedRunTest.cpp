@@ -38,6 +38,9 @@ tap 88 310
 wait-scene Game
 dump
 bot
+# the clear popup stands; its close goes back to the lobby
+key escape
+wait-scene Lobby
 )";
 
 const char* const kSecondRun = R"(wait-scene Lobby
@@ -61,6 +64,7 @@ TEST(LobbyScriptedRunTest, FromTheLobbyABallPlaysItsLevelAndTheProgressOutlivesT
   EXPECT_NE(first.out.find("\"scene\":\"Game\""), std::string::npos) << "the ball started a level";
   EXPECT_NE(first.out.find("\"level\":1,"), std::string::npos) << "level 1";
   EXPECT_NE(first.out.find("\"result\":\"win\""), std::string::npos) << first.out;
+  EXPECT_EQ(storedInt(dir / "data", "LocalGid"), 2) << "the win made level 2 the player's level";
   const int coins = storedInt(dir / "data", "CCC");
   EXPECT_GT(coins, 0) << "the free spin paid coins";
 
