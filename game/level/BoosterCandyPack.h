@@ -20,11 +20,6 @@ class BoosterCandyPack : public Booster {
 
  protected:
   engine::Routine Act(engine::Ref<Slot> slot) override;
-
- private:
-  static constexpr int kLastRing = 17;
-  static constexpr float kRingInterval = 0.1f;
-  static engine::Routine BoardWave(int sx, int sy, bool paintJelly);
 };
 
 }  // namespace game

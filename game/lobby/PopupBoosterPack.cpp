@@ -7,6 +7,7 @@
 #include "game/foundation/LocalizeUtil.h"
 #include "game/foundation/PopupManager.h"
 #include "game/foundation/SoundSFX.h"
+#include "game/level/PopupInGameItemStore.h"
 #include "game/lobby/PlayerDataManager.h"
 #include "game/lobby/PurchaseFunnel.h"
 #include "game/lobby/RechargeManager.h"
@@ -123,7 +124,18 @@ void PopupBoosterPack::OnEventClose() {
   if (purchaseReachedStep != AEM::PurchaseReachedStep::Purchased)
     SendAppEventPurchaseFunnel(PlayerDataManager::Instance()->coin, static_cast<int>(purchaseReachedStep));
   UIManager::Instance()->SetCoinCurrencyMenuLayer(false);
-  PopupManager::Instance()->Open(PopupType::PopupInGameItemStore);
+  Popup* store = PopupManager::Instance()->Open(PopupType::PopupInGameItemStore);
+  if (auto* itemStore = dynamic_cast<PopupInGameItemStore*>(store)) itemStore->SetPopup(BoosterOf(rewardBoosterType), false);
+}
+
+Booster::BoosterType PopupBoosterPack::BoosterOf(ServerItemIndex code) {
+  switch (code) {
+    case ServerItemIndex::BoosterHammer: return Booster::BoosterType::Hammer;
+    case ServerItemIndex::BoosterHBomb: return Booster::BoosterType::HBomb;
+    case ServerItemIndex::BoosterVBomb: return Booster::BoosterType::VBomb;
+    case ServerItemIndex::BoosterShuffle: return Booster::BoosterType::Shuffle;
+    default: return Booster::BoosterType::CandyPack;
+  }
 }
 
 }  // namespace game

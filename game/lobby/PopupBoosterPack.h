@@ -49,6 +49,8 @@ class PopupBoosterPack : public Popup {
 
   // The plain preference key that marks an earned pack: "BuyBoosterV2" and the pack's name.
   static std::string BoughtKey(BoosterPackType type);
+  // The booster a reward code gives (the candy pack for any code that is no booster).
+  static Booster::BoosterType BoosterOf(ServerItemIndex code);
 
   void OnPressButtonBuy();
   void PurchaseCompleted();
