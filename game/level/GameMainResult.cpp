@@ -151,7 +151,8 @@ void GameMain::PopupOpenWin() {
       if (ViewContoller* views = ViewContoller::instance()) views->CreateView(ENUM_VIEWS::LevelRedpack);
   }
   if (IsTestPlay()) return;
-  PlayerDataManager::Instance()->UpdateLevelScore(gid, score, stars);
+  // A board played without the player's store (a bare board test) has no progress to keep.
+  if (PlayerDataManager* player = PlayerDataManager::InstanceOrNull()) player->UpdateLevelScore(gid, score, stars);
   DoGameResultProcess(true, GameFailResultReason::Clear);
 }
 

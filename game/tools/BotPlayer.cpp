@@ -46,7 +46,7 @@ BotResult BotPlayer::Play() {
   LetScoreCountUp();
   BotResult result = Result();
   // The bot takes no continue: the offer's close gives the level up, as a player's would.
-  LevelProbe::DeclineContinue();
+  if (declineOffer_) LevelProbe::DeclineContinue();
   return result;
 }
 

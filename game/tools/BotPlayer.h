@@ -28,8 +28,10 @@ class BotPlayer {
   // Swipes in a row the board may refuse before the bot gives up.
   static constexpr int kRefusalLimit = 3;
 
-  // moveLimit 0: no limit.
-  BotPlayer(LevelRun& run, int moveLimit) : run_(run), moveLimit_(moveLimit) {}
+  // moveLimit 0: no limit. declineOffer: a lost level's continue offer is closed (the level given
+  // up) once the result is read; else it stays up.
+  BotPlayer(LevelRun& run, int moveLimit, bool declineOffer = true)
+      : run_(run), moveLimit_(moveLimit), declineOffer_(declineOffer) {}
   BotResult Play();
 
  private:
@@ -52,6 +54,7 @@ class BotPlayer {
 
   LevelRun& run_;
   int moveLimit_;
+  bool declineOffer_;
   std::string stopped_;
   std::string boardFault_;
 };

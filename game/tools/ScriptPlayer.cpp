@@ -52,7 +52,8 @@ const ScriptCommandTable& ScriptPlayer::Commands() {
               {{"NAME", Kind::Word, {"FirstLoad", "Title", "Lobby", "Game", "MapTool", "LevelTestTool"}}},
               true,
               &ScriptPlayer::WaitScene})
-        .Add({"bot", {{"K", Kind::Count, {}, true}}, true, &ScriptPlayer::Bot})
+        .Add({"bot", {{"K", Kind::Count, {}, true}, {"OFFER", Kind::Word, {"decline", "keep"}, true}}, true,
+              &ScriptPlayer::Bot})
         .Add({"cash", {{"WHAT", Kind::Word, {"login", "idle"}, true}}, true, &ScriptPlayer::Cash});
     return t;
   }();
@@ -161,10 +162,12 @@ bool ScriptPlayer::WaitScene(const ScriptLine& line, std::string& error) {
   return true;
 }
 
-// The bot plays the level on screen until it ends (or K moves) and prints its line.
+// The bot plays the level on screen until it ends (or K moves) and prints its line; a lost level's
+// continue offer is declined, or kept up for the script's next lines.
 bool ScriptPlayer::Bot(const ScriptLine& line, std::string&) {
   const int moves = line.values.empty() ? 0 : static_cast<int>(line.values[0]);
-  out_ << BotPlayer(run_, moves).Play().JsonLine() << '\n' << std::flush;
+  const bool keepOffer = line.args.size() > 1 && line.args[1] == "keep";
+  out_ << BotPlayer(run_, moves, !keepOffer).Play().JsonLine() << '\n' << std::flush;
   return true;
 }
 

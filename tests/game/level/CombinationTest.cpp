@@ -361,6 +361,12 @@ TEST_F(CombinationTest, OnAJellyLevelThePairSpreadsItsJellyBeforeTheEffectStarts
     ASSERT_TRUE(EffectOut());
     frames(3);
     EXPECT_EQ(slot(4, 4)->IsPaintedJelly, jelly);
+    // The jelly level is won by the pair; its festival is over before the board is handed back.
+    if (jelly) {
+      for (int i = 0; i < 3000 && !gm().isGameResult; ++i) frames(1);
+      ASSERT_TRUE(gm().IsGameWin());
+      ASSERT_TRUE(RunUntilFestivalEnds());
+    }
     ExpectHandedBack();
   }
 }

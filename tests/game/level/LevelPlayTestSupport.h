@@ -164,6 +164,12 @@ class LevelPlayTest : public board_test::BoardTest {
     }
     return false;
   }
+  // After a win, frames until the sweet festival has spent the moves left and set off every special;
+  // false when it never ends.
+  bool RunUntilFestivalEnds(int maxFrames = 20000) {
+    for (int i = 0; i < maxFrames && gm().IsGameWin() && !gm().outOfGame; ++i) frames(1);
+    return !gm().IsGameWin() || gm().outOfGame;
+  }
   // The chip kind and colour standing in a cell (-1 colour for none).
   std::pair<game::ChipType, int> At(int x, int y) {
     game::Chip* c = chip(x, y);

@@ -37,8 +37,7 @@ TEST_F(PlayedLevelsTest, EveryMoveOfTheShippedLevelsSettlesTheBoard) {
       SwipeToward(m->fromX, m->fromY, SideOf(*m));
       ASSERT_TRUE(RunUntilTakesInput());
       // A winning move hands the board to the festival; it is settled once the festival is over.
-      for (int i = 0; i < 20000 && gm().IsGameWin() && !gm().outOfGame; ++i) frames(1);
-      if (gm().IsGameWin()) EXPECT_TRUE(gm().outOfGame) << "the festival never ended";
+      EXPECT_TRUE(RunUntilFestivalEnds());
       // Collected pieces may still be flying to their icons when the board takes input again.
       for (int i = 0; i < 200 && gm().throwingCollectItemCount > 0; ++i) frames(1);
       ExpectSettledWhereFed();
