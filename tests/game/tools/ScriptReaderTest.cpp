@@ -38,6 +38,7 @@ TEST(ScriptReaderTest, EveryCommandReadsToItsWordAndArguments) {
       {"wait-scene Lobby", "wait-scene", {"Lobby"}, {0}},
       {"bot", "bot", {}, {}},
       {"bot 12", "bot", {"12"}, {12}},
+      {"bot 0 keep", "bot", {"0", "keep"}, {0, 0}},
       // A file is the rest of the line, blanks and all.
       {"screenshot shots/level 3 start.png", "screenshot", {"shots/level 3 start.png"}, {0}},
   };
@@ -94,7 +95,8 @@ TEST(ScriptReaderTest, ALineThatDoesNotReadIsNamedWithWhatIsWrong) {
       {"screenshot", "line 1: 'screenshot' is written screenshot FILE"},
       {"wait-scene Nowhere", "line 1: wait-scene: NAME is one of FirstLoad|Title|Lobby|Game|MapTool|LevelTestTool, not 'Nowhere'"},
       {"bot -2", "line 1: bot: K is a whole number of 0 or more, not '-2'"},
-      {"bot 1 2", "line 1: 'bot' is written bot [K]"},
+      {"bot 1 2", "line 1: bot: OFFER is one of decline|keep, not '2'"},
+      {"bot 1 keep 3", "line 1: 'bot' is written bot [K] [decline|keep]"},
       {"screenshot # only a comment", "line 1: 'screenshot' is written screenshot FILE"},
       // The first bad line is named, after good, blank and comment lines.
       {"frames 1\n\n# then\nidle\nframe 2\njump", "line 5: there is no command 'frame'"},
