@@ -113,6 +113,7 @@ TEST(CashLevelRunTest, LevelOneWithTheServerUpLeavesEveryMoveInTheServersRecordA
 
   EXPECT_EQ(folder.events(playerId, "100/2002"), bot["movesUsed"].get<int>()) << folder.admin("events 1");
   EXPECT_EQ(folder.events(playerId, "100/1000"), 1) << "the login event";
+  EXPECT_EQ(folder.events(playerId, "100/2001"), 1) << "the win of the current level";
   EXPECT_EQ(folder.balance(playerId), cash["score"].get<long long>()) << folder.admin("player 1");
 }
 
