@@ -88,7 +88,8 @@ engine::Routine GameMain::DoDynamicBoardMotion(bool firstMove) {
   }
   bm = BoardManager::main.get();
   if (!bm || !bm->boardData || isGameResult) co_return;
-  if (!bm->listRailStartSlot.empty()) {
+  // The level's first pass leaves the rails (like the crows) for the player's first move.
+  if (!firstMove && !bm->listRailStartSlot.empty()) {
     engine::Routine rails = DoMoveRailBoard();
     co_await std::move(rails);
   }

@@ -207,6 +207,9 @@ TEST_F(BoardMotionTest, ARailStepMovesEveryChipOneCellOnAndTheLastIntoTheFirst) 
   RunUntilIdle();
   ASSERT_EQ(board().listRailStartSlot.size(), 1u);
   const auto before = ChipsAt(loop);
+  // The level's first pass moves groups but leaves the rails for the player's first move.
+  ASSERT_TRUE(RunRoutine(gm().DoDynamicBoardMotion(true)));
+  EXPECT_EQ(ChipsAt(loop), before) << "the first pass stepped the rails";
   ASSERT_TRUE(RunRoutine(gm().DoMoveRailBoard()));
   for (size_t i = 0; i < loop.size(); ++i) {
     const Cell from = loop[i], to = loop[(i + 1) % loop.size()];
