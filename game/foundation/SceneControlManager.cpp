@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/foundation/PopupManager.h"
 #include "game/gamedata/MapData.h"
+#include "game/level/GameMain.h"
 #include "game/lobby/PlayerDataManager.h"
 
 namespace game {
@@ -113,6 +114,7 @@ engine::Routine SceneControlManager::SwitchRoutine(SceneType newSceneType, Scene
     if (newSceneType == SceneType::Lobby && OldSceneType == SceneType::Title &&
         PlayerDataManager::Instance()->CurrentLevelNo == 1) {
       MapData::main = std::make_shared<MapData>(1);
+      GameMain::CompleteGameStart();
       // The new switch finishes the work, fade-out included.
       BeginSwitch(SceneType::Game, SceneChangeEffect::Color, engine::Color::clear());
       co_return;

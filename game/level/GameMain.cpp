@@ -94,8 +94,9 @@ void GameMain::ResetBoard() {
   gm->ClearCounters();
   gm->isTurnResultEnd = true;
   gm->eventCount = gm->lastMovementId = gm->swapEvent = 0;
-  // The dead-board check runs once the event count passes this, so both start again together.
+  // The dead-board check and the hint run once the event count passes these, so all start again together.
   gm->shuffleOrder = 0;
+  gm->hintOrder_ = 0;
   gm->firstChipGeneration = true;
   gm->outOfGame = false;
   gm->fillingMilkEffectCount = 0;

@@ -10,6 +10,10 @@
 #include "GameSceneFixture.h"
 #include "game/foundation/PopupManager.h"
 #include "game/foundation/SceneControlManager.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/bridges/AppEventManager.h"
+#include "game/bridges/AppEventTempBox.h"
+#include "game/lobby/PlayerDataManager.h"
 
 using namespace game;
 
@@ -255,4 +259,18 @@ TEST_F(SceneSwitchTest, RemoveCurrentSceneHidesItAndRestoresThePreviousKind) {
   EXPECT_EQ(manager()->dicAllSceneClass.count(SceneType::Game), 0u);
   frames(1);
   EXPECT_FALSE(game) << "a scene that is not kept is destroyed";
+}
+
+// A first start at level 1 goes from the title straight into the level, booked as a level start.
+TEST_F(SceneSwitchTest, AFirstStartAtLevelOneGoesIntoTheLevelAndBooksItsStart) {
+  ASSERT_EQ(PlayerDataManager::Instance()->CurrentLevelNo, 1);
+  auto* prefs = engine::PreferenceStore::currentOrNull();
+  ASSERT_NE(prefs, nullptr);
+  prefs->setInt("outmove1", 1);  // the advertisement continue was used on an earlier attempt
+  const int plays = AppEventManager::m_TempBox.sessionGamePlayCount;
+  manager()->CurrentSceneType = SceneType::Title;
+  manager()->LoadScene(SceneType::Lobby, SceneChangeEffect::Color, engine::Color::clear());
+  ASSERT_TRUE(runUntil([&] { return manager()->CurrentSceneType == SceneType::Game && !manager()->IsLoadingScene; }));
+  EXPECT_EQ(prefs->getInt("outmove1", -1), 0) << "the new attempt offers the advertisement continue again";
+  EXPECT_EQ(AppEventManager::m_TempBox.sessionGamePlayCount, plays + 1);
 }

@@ -138,6 +138,19 @@ TEST_F(MoveSearchTest, AHintShowsAfterFourQuietSecondsOncePerChangeOfTheBoard) {
   EXPECT_TRUE(Wobbles(run)) << "shown again after the change";
 }
 
+TEST_F(MoveSearchTest, TheHintCountsAgainFromANewBoardsFirstEvent) {
+  PlayPattern({});
+  game::Chip* run = chip(7, 6);
+  gm().eventCount = 50;  // a long first board
+  Wait(4.2);
+  ASSERT_TRUE(Wobbles(run));
+  Wait(6);
+  GameMain::ResetBoard();  // what the next sub-board's build does
+  Tap(0, 0);
+  Wait(4.2);
+  EXPECT_TRUE(Wobbles(run)) << "the next board's first change shows the hint again";
+}
+
 TEST_F(MoveSearchTest, ADeadBoardIsShuffledIntoOneWithAMoveAndNoMatch) {
   InstallBoard(72, PatternBoard());
   StartLevel(72);
