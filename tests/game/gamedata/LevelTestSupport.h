@@ -2,6 +2,7 @@
 // Helpers for the level-model tests: board texts from a few cells, and clean level tables per test.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,16 +23,17 @@ inline game::PacketGameMapData BoardRecord(const std::string& boardData, int gid
   return r;
 }
 
-inline game::PacketGameLevelData Header(int gid, game::GoalTarget goal, const std::string& collect, int mapCount = 1) {
+inline game::PacketGameLevelData Header(int gid, game::GoalTarget goal, const std::string& collect, int mapCount = 1,
+                                        int moves = 20, std::array<int, 3> stars = {100, 200, 300}) {
   game::PacketGameLevelData h;
   h.gid = gid;
   h.game_mode = static_cast<int>(goal);
   h.collect_data = collect;
   h.map_count = mapCount;
-  h.move_count = 20;
-  h.star_point_1 = 100;
-  h.star_point_2 = 200;
-  h.star_point_3 = 300;
+  h.move_count = moves;
+  h.star_point_1 = stars[0];
+  h.star_point_2 = stars[1];
+  h.star_point_3 = stars[2];
   return h;
 }
 

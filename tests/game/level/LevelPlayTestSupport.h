@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
 #include "game/board/AnimationAssistant.h"
+#include "game/gamedata/LevelTestSupport.h"
 #include "game/board/AnimationController.h"
 #include "game/board/BoardComponents.h"
 #include "game/board/BoardManager.h"
@@ -51,19 +52,8 @@ class LevelPlayTest : public board_test::BoardTest {
   void InstallLevel(int gid, const std::string& boardData, const std::string& collect, int moves,
                     const char* refill = kPatternRefill, game::GoalTarget goal = game::GoalTarget::Score,
                     std::array<int, 3> stars = {1000, 3000, 5000}) {
-    game::PacketGameLevelData h;
-    h.gid = gid;
-    h.game_mode = static_cast<int>(goal);
-    h.collect_data = collect;
-    h.map_count = 1;
-    h.move_count = moves;
-    h.star_point_1 = stars[0];
-    h.star_point_2 = stars[1];
-    h.star_point_3 = stars[2];
-    game::PacketGameMapData r;
-    r.gid = gid;
-    r.mid = 1;
-    r.board_data = boardData;
+    const game::PacketGameLevelData h = level_test::Header(gid, goal, collect, 1, moves, stars);
+    game::PacketGameMapData r = level_test::BoardRecord(boardData, gid);
     r.drop_block_prob = refill;
     game::MapData::ReceiveServerGameData({h});
     game::MapData::ReceiveServerMapData({r});

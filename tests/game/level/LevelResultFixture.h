@@ -19,6 +19,7 @@
 #include "game/board/ControlAssistant.h"
 #include "game/bridges/AppEventManager.h"
 #include "game/bridges/AppEventTempBox.h"
+#include "game/gamedata/LevelTestSupport.h"
 #include "game/gamedata/PacketGameLevelData.h"
 #include "game/gamedata/PacketGameMapData.h"
 #include "game/gamedata/ServerDataTable.h"
@@ -74,20 +75,9 @@ class LevelResultFixture : public LevelSceneFixture {
   // once the install callback of Launch returns.
   void Install(int gid, const std::string& board, const std::string& collect, int moves,
                std::array<int, 3> stars = {1000, 3000, 5000}) {
-    game::PacketGameLevelData h;
-    h.gid = gid;
-    h.collect_data = collect;
-    h.map_count = 1;
-    h.move_count = moves;
-    h.star_point_1 = stars[0];
-    h.star_point_2 = stars[1];
-    h.star_point_3 = stars[2];
-    game::PacketGameMapData r;
-    r.gid = gid;
-    r.mid = 1;
-    r.board_data = board;
+    headers_.push_back(level_test::Header(gid, game::GoalTarget::Score, collect, 1, moves, stars));
+    game::PacketGameMapData r = level_test::BoardRecord(board, gid);
     r.drop_block_prob = "20,20,20,20,20,0";
-    headers_.push_back(h);
     boards_.push_back(r);
   }
   // Starts a level as `--level` does, with the test's levels installed over the shipped tables, and
