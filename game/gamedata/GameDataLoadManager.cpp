@@ -120,6 +120,7 @@ void GameDataLoadManager::WaitNetworkLoadSpecCommonTable(const ResPacketLoadGame
   tables->SetTable(reply ? std::make_shared<ResPacketLoadGameTable>(*reply) : nullptr);
   tables->LoadTableFromLocalFile();
   auto* player = PlayerDataManager::Instance();
+  player->FitCurrentLevelToTable();
   if (player->AllLevelCleared && player->CurrentLevelNo < ServerDataTable::MAX_LEVEL) {
     player->AllLevelCleared = false;
     player->CurrentLevelNo += 1;

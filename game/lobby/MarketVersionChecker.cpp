@@ -63,7 +63,7 @@ void MarketVersionChecker::Initialize() {
       return;
     }
     self->OnPage(r.text());
-  });
+  }, 30, kMaxStorePageBytes);
 }
 
 void MarketVersionChecker::OnPage(const std::string& page) {

@@ -13,6 +13,9 @@ class MarketVersionChecker : public engine::Component {
   enum class VersionState { None = 0, OldVersion = 1, EqualMarketVersion = 2 };
   const char* typeName() const override { return "MarketVersionChecker"; }
 
+  // A store page is a few hundred kilobytes; anything far larger is not read.
+  static constexpr size_t kMaxStorePageBytes = 4u << 20;
+
   static inline std::string appBundleId;
   static inline std::string currentVersion;
   std::string storeVersion;

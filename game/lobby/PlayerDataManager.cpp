@@ -77,6 +77,7 @@ void PlayerDataManager::start() {
   ApplySoundOptions();
   auto* scenes = SceneControlManager::InstanceOrNull();
   if (!scenes || scenes->CurrentSceneType != SceneType::MapTool) ServerDataTable::Instance()->LoadTableFromLocalFile();
+  FitCurrentLevelToTable();
 }
 
 // ---- coins
@@ -170,17 +171,38 @@ void PlayerDataManager::UpdateLevelScore(int gid, int /*score*/, int /*starPoint
   SaveLocalScoreAndStarPoint();
 }
 
+bool PlayerDataManager::StoredLevelBeyondTable() const {
+  return storedLevelNo > ServerDataTable::MAX_LEVEL && storedLevelNo > CurrentLevelNo;
+}
+
 void PlayerDataManager::SaveCurrentLevel() {
   auto* s = secure();
   if (!s) return;
-  s->setInt(KEY_LEVEL, CurrentLevelNo);
-  s->setBool(KEY_HEADER_ALL_CLEAR_LEVEL_TAG, AllLevelCleared);
+  if (!StoredLevelBeyondTable()) {
+    storedLevelNo = CurrentLevelNo;
+    storedAllLevelCleared = AllLevelCleared;
+  }
+  s->setInt(KEY_LEVEL, storedLevelNo);
+  s->setBool(KEY_HEADER_ALL_CLEAR_LEVEL_TAG, storedAllLevelCleared);
+}
+
+void PlayerDataManager::FitCurrentLevelToTable() {
+  const int last = ServerDataTable::MAX_LEVEL;
+  if (storedLevelNo > last) {
+    engine::Log::warning("stored level " + std::to_string(storedLevelNo) + " is beyond the level table's last (" +
+                         std::to_string(last) + "); playing up to it and keeping the stored level");
+    CurrentLevelNo = last;
+    AllLevelCleared = true;
+  } else if (CurrentLevelNo < storedLevelNo) {
+    CurrentLevelNo = storedLevelNo;
+    AllLevelCleared = storedAllLevelCleared;
+  }
 }
 
 void PlayerDataManager::SaveLocalScoreAndStarPoint() {
   if (CurrentLevelNo == 0) return;
   nlohmann::json scores = nlohmann::json::array(), stars = nlohmann::json::array();
-  for (int id = 1; id < CurrentLevelNo; ++id) {
+  for (int id = 1; id < std::max(CurrentLevelNo, storedLevelNo); ++id) {
     auto s = dicPlayedLevelScore.find(id);
     auto p = dicPlayedLevelStarPoint.find(id);
     scores.push_back(s == dicPlayedLevelScore.end() ? 0 : s->second);
@@ -204,6 +226,8 @@ void PlayerDataManager::LoadLocalScoreAndStarPoint() {
     engine::Log::warning("stored level " + std::to_string(CurrentLevelNo) + " is below 1; starting at level 1");
     CurrentLevelNo = 1;
   }
+  storedLevelNo = CurrentLevelNo;
+  storedAllLevelCleared = AllLevelCleared;
   auto scores = readIntArray(s ? s->getString(KEY_HEADER_LEVEL_SCORE, "[0]") : "[0]", "level scores");
   auto stars = readIntArray(s ? s->getString(KEY_HEADER_LEVEL_STAR, "[0]") : "[0]", "level stars");
   for (size_t i = 0; i < scores.size(); ++i) dicPlayedLevelScore[static_cast<int>(i) + 1] = scores[i];

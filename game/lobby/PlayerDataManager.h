@@ -51,6 +51,10 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
                                                            Booster::BoosterType::VBomb, Booster::BoosterType::Shuffle};
   int CurrentLevelNo = 1;
   bool AllLevelCleared = false;
+  // What the store holds. After the level table shrank below it, play stops at the table's last level
+  // but the saves keep this, so the levels beyond come back when the table grows again.
+  int storedLevelNo = 1;
+  bool storedAllLevelCleared = false;
   std::map<int, int> dicPlayedLevelScore;
   std::map<int, int> dicPlayedLevelStarPoint;
   int lastPlayedLevel = -1;
@@ -106,6 +110,9 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   void SaveCurrentLevel();
   void SaveLocalScoreAndStarPoint();
   void LoadLocalScoreAndStarPoint();
+  // Run after every load of the level table: the current level is the stored one, at most the table's last.
+  void FitCurrentLevelToTable();
+  bool StoredLevelBeyondTable() const;
 
   // Rewards from outside a level: coins and the four boosters; any other code changes nothing.
   void RewardServerItem(ServerItemIndex itemIndex, int count, ItemEarnedBy earnedBy, int gid, bool holdOnUpdateCoin);

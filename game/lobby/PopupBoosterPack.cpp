@@ -82,9 +82,10 @@ void PopupBoosterPack::OnPressButtonBuy() {
 void PopupBoosterPack::PurchaseCompleted() {
   ShopCoinCell* cell = Cell();
   const auto counted = cell ? cell->productType : storeProductType;
-  if (RechargeManager::IsReach(counted))
+  if (RechargeManager::IsReach(counted)) {
     OnPurchaseSuccess();
-  else if (cell)
+    RechargeManager::SaveWatchCounts();
+  } else if (cell)
     cell->RefreshView();
 }
 

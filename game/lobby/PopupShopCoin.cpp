@@ -124,7 +124,10 @@ void PopupShopCoin::OnPressPurchaseButton(int orderIndex) {
 }
 
 void PopupShopCoin::PurchaseCompleted() {
-  if (RechargeManager::IsReach(productType)) OnPurchaseSuccess();
+  if (RechargeManager::IsReach(productType)) {
+    OnPurchaseSuccess();
+    RechargeManager::SaveWatchCounts();
+  }
   if (ShopCoinCell* cell = CellOfRow(static_cast<int>(productType))) cell->RefreshView();
 }
 

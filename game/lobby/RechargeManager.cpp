@@ -27,9 +27,13 @@ bool RechargeManager::IsReach(StoreProductType type) {
   const bool reached = watched >= GetNeedWatchCount(type);
   if (auto* prefs = engine::PreferenceStore::currentOrNull()) {
     prefs->setInt(KeyOf(type), reached ? 0 : watched);
-    prefs->save();
+    if (!reached) prefs->save();
   }
   return reached;
+}
+
+void RechargeManager::SaveWatchCounts() {
+  if (auto* prefs = engine::PreferenceStore::currentOrNull()) prefs->save();
 }
 
 }  // namespace game

@@ -19,7 +19,10 @@ class RechargeManager : public MonoSingleton<RechargeManager> {
   static int GetNeedWatchCount(StoreProductType type);
   static int GetAlreadyWatchCount(StoreProductType type);
   // Counts one completed advertisement; true when it reached the product's number (the count restarts).
+  // A restarted count is only kept in memory: the caller pays the product out, then SaveWatchCounts(), so a
+  // kill between the two files leaves the count unspent rather than the payout lost.
   static bool IsReach(StoreProductType type);
+  static void SaveWatchCounts();
   static std::string KeyOf(StoreProductType type) { return "productType_" + IAPManager::NameOf(type); }
 };
 

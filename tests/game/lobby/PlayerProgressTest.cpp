@@ -149,6 +149,30 @@ TEST_F(PlayerProgressTest, WinningTheCurrentLevelAdvancesItUpToTheLastLevel) {
   }
 }
 
+TEST_F(PlayerProgressTest, ALevelTableShorterThanTheStoredLevelPlaysToItsEndAndKeepsTheStoredProgress) {
+  auto* p = startPlayer();
+  const int last = ServerDataTable::MAX_LEVEL;
+  const int stored = last + 19;
+  p->CurrentLevelNo = stored;
+  for (int id = 1; id < stored; ++id) p->dicPlayedLevelScore[id] = id * 100;
+  p->SaveLocalScoreAndStarPoint();
+
+  p = restartPlayer();
+  EXPECT_EQ(p->CurrentLevelNo, last) << "the start button asks for a level the table has";
+  EXPECT_TRUE(p->AllLevelCleared);
+  p->UpdateLevelScore(last, 500, 1);
+  EXPECT_EQ(secure().getInt("LocalGid"), stored) << "winning the table's last level keeps the stored level";
+  EXPECT_FALSE(secure().getBool("AllClearedLevel"));
+  EXPECT_EQ(nlohmann::json::parse(secure().getString("LvS")).size(), static_cast<size_t>(stored - 1))
+      << "the scores of the levels beyond the table stay";
+
+  ServerDataTable::MAX_LEVEL = stored + 10;  // the table grows again
+  p->FitCurrentLevelToTable();
+  EXPECT_EQ(p->CurrentLevelNo, stored);
+  EXPECT_FALSE(p->AllLevelCleared);
+  ServerDataTable::MAX_LEVEL = last;
+}
+
 TEST_F(PlayerProgressTest, ScoreAndStarArraysCoverExactlyTheLevelsBelowTheCurrentOne) {
   auto* p = startPlayer();
   p->dicPlayedLevelScore = {{1, 10}, {3, 30}, {9, 90}};

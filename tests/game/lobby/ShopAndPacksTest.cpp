@@ -114,6 +114,20 @@ TEST_F(ShopAndPacksTest, TheThirtiethAdvertisementForARowPaysItsCoinsAndStartsTh
   EXPECT_EQ(RechargeManager::GetNeedWatchCount(SP::NewBiew), 1) << "a product not in the table needs one";
 }
 
+TEST_F(ShopAndPacksTest, TheRestartedAdvertisementCountReachesTheDiskOnlyAfterThePayout) {
+  engine->prefs().setInt("productType_Coin1", 29);
+  engine->prefs().save();
+  // A kill right after the reaching advertisement must not find the count spent and the coins unpaid.
+  ASSERT_TRUE(RechargeManager::IsReach(SP::Coin1));
+  EXPECT_EQ(storedOnDisk("productType_Coin1"), 29);
+  engine->prefs().setInt("productType_Coin1", 29);
+
+  auto* shop = open<PopupShopCoin>(PopupType::PopupShopCoin);
+  buyRow(shop, 0);
+  EXPECT_EQ(player()->coin, 200);
+  EXPECT_EQ(storedOnDisk("productType_Coin1"), 0) << "saved once the coins are";
+}
+
 TEST_F(ShopAndPacksTest, TheFirstPurchaseTurnsTheNextShopIntoTheDoubleShopAndOneDoublePurchaseTurnsItBack) {
   auto* ui = UIManager::Instance();
   engine->prefs().setInt("productType_Coin2", 59);

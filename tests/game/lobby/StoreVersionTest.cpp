@@ -7,6 +7,7 @@
 
 #include "LobbyGameFixture.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "game/lobby/BannerManager.h"
 #include "game/lobby/BannerUpdateNotification.h"
 #include "game/lobby/MarketVersionChecker.h"
@@ -56,7 +57,7 @@ class StoreVersionTest : public lobby_test::LobbyGameFixture {
       : server_([this](httplib::Server& s) {
           s.Get("/store/apps/details", [this](const httplib::Request& q, httplib::Response& r) {
             askedFor_ = q.get_param_value("id");
-            r.set_content("<div>Current Version</div><span class=\"htlgb\"><div><span class=\"htlgb\">" + storeVersion_ +
+            r.set_content(std::string(padding_, ' ') + "<div>Current Version</div><span class=\"htlgb\"><div><span class=\"htlgb\">" + storeVersion_ +
                               "</span></div></span>",
                           "text/html");
           });
@@ -84,6 +85,7 @@ class StoreVersionTest : public lobby_test::LobbyGameFixture {
   BannerUpdateNotification* banner() { return engine::World::current().findObjectOfType<BannerUpdateNotification>(); }
 
   std::string storeVersion_ = "1.0.1";
+  size_t padding_ = 0;
   std::string askedFor_;
   testing_support::LoopbackServer server_;
   testing_support::TempDir settings_;
@@ -121,6 +123,23 @@ TEST_F(StoreVersionTest, TheSameOrAnOlderStoreVersionShowsNothing) {
   ASSERT_TRUE(waitForTheCheck());
   EXPECT_EQ(UIManager::Instance()->VersionChecker->CurrentVersionState, VS::None);
   EXPECT_EQ(banner(), nullptr);
+}
+
+TEST_F(StoreVersionTest, AStorePageFarLargerThanAnyRealOneIsNotRead) {
+  padding_ = MarketVersionChecker::kMaxStorePageBytes;
+  bool refused = false;
+  int hook = engine::Log::subscribe([&](engine::LogLevel, const std::string& line) {
+    if (line.find("store page not read") != std::string::npos) refused = true;
+  });
+  startLobby();
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!refused && std::chrono::steady_clock::now() < end) {
+    engine->frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  engine::Log::unsubscribe(hook);
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(UIManager::Instance()->VersionChecker->storeVersionReady);
 }
 
 namespace {
