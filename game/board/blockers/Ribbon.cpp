@@ -14,6 +14,8 @@
 #include "game/board/blockers/BlockerEffects.h"
 #include "game/foundation/SoundSFX.h"
 #include "game/foundation/Utils.h"
+#include "game/level/BusyHold.h"
+#include "game/level/GameMain.h"
 
 namespace game {
 
@@ -138,6 +140,10 @@ engine::GameObject* Ribbon::PlaceEffect(SpawnStringEffectType type, float life) 
 }
 
 engine::Routine Ribbon::RemoveKnotEffect() {
+  // The chain still to go keeps the board from reading quiet (each link's cut starts the next one's
+  // before it ends), so no turn ends and no move is taken while cells are about to open.
+  BusyHold working;
+  working.Raise(&GameMain::matching);
   const int left = knotLevel;
   BoardManager* bm = BoardManager::main.get();
   const Slot* s = slot.get();
@@ -212,6 +218,8 @@ void Ribbon::DoMoveRoller(engine::GameObject* roller, float time) {
 }
 
 engine::Routine Ribbon::RemoveRibbonEffect() {
+  BusyHold working;
+  working.Raise(&GameMain::matching);
   ShowPicture(false);
   const std::string& n = curRibbonName;
   E cut = E::RemoveRibbonCorner;

@@ -15,6 +15,7 @@
 #include "game/board/blockers/Ribbon.h"
 #include "game/board/blockers/SpriteDrink.h"
 #include "game/board/blockers/Yarn.h"
+#include "game/level/BoosterMagicHammer.h"
 #include "game/level/LevelPlayTestSupport.h"
 
 namespace {
@@ -480,6 +481,262 @@ TEST_F(BlockerTurnTest, AFilledCandyFactoryTurnsThreeCandiesItsColourInTheNextPa
   ExpectSettledAndQuiet();
   EXPECT_EQ(blue(), before - 3 + 3) << "three matched, three made by the jam";
   EXPECT_NE(slot(6, 1)->GetBlock(), nullptr) << "the factory stays";
+}
+
+}  // namespace
+
+namespace {
+
+using game::CollectBlockType;
+using game::IBlockType;
+using game::Side;
+
+class BlockerRulesTest : public BlockerTurnTest {
+ protected:
+  int Colour(int colour) {
+    int n = 0;
+    for (game::Slot* s : board().AllSlots())
+      if (s->GetChip() && s->GetChip()->id == colour) ++n;
+    return n;
+  }
+  static bool SpritesShown(game::BlockInterface* b) {
+    for (auto* sr : b->gameObject()->getComponentsInChildren<engine::SpriteRenderer>(true))
+      if (!sr->enabled()) return false;
+    return true;
+  }
+};
+
+TEST_F(BlockerRulesTest, ADrinkLosesAPointOnlyToCrushesOfItsColourOrOfTheSecondColourAndOncePerEvent) {
+  struct Case {
+    int fromCrushId;
+    int subId;
+    int hitsInOneEvent;
+    IBlockType after;
+  };
+  // A blue drink (colour 4) of two points hit on its own cell.
+  const Case cases[] = {
+      {-1, -1, 1, IBlockType::SpriteDrink_5_HP2},  // the hammer's or a booster's colourless crush
+      {0, -1, 1, IBlockType::SpriteDrink_5_HP2},
+      {4, -1, 1, IBlockType::SpriteDrink_5_HP1},
+      {0, 4, 1, IBlockType::SpriteDrink_5_HP1},   // a combination carrying blue as its second colour
+      {4, -1, 2, IBlockType::SpriteDrink_5_HP1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fromCrushId) + "/" + std::to_string(c.subId) + " x" + std::to_string(c.hitsInOneEvent));
+    Play({{{6, 1}, "O11.5.H2"}}, "O11:2");
+    ++gm().eventCount;
+    for (int i = 0; i < c.hitsInOneEvent; ++i)
+      board().SlotCrush(6, 1, false, game::ScoreType::Match3, true, 0, c.fromCrushId, Side::Null, false, c.subId);
+    EXPECT_EQ(Kind(6, 1), c.after);
+  }
+  // The two rainbow bombs' wave wears it down whatever the colour and the event.
+  auto* drink = dynamic_cast<game::SpriteDrink*>(Block(6, 1));
+  ASSERT_NE(drink, nullptr);
+  drink->CrushByForce();
+  EXPECT_EQ(Kind(6, 1), IBlockType::None);
+  EXPECT_EQ(Goal(CollectBlockType::CarbonatedDrink), 1);
+  ExpectSettledAndQuiet();
+}
+
+TEST_F(BlockerRulesTest, AMatchThroughAJailedCandyBreaksTheJailOnceAndTheCandyStays) {
+  // The middle candy of the three blue ones is under a jail.
+  Play({{{2, 3}, "N5:O1"}}, "O1:2");
+  game::Chip* jailed = chip(2, 3);
+  ASSERT_NE(jailed, nullptr);
+  const int blueBefore = Colour(level_test::kBlue);
+  MatchThreeBlue();
+  Wait(1);
+  ExpectSettledAndQuiet();
+  EXPECT_EQ(Kind(2, 3), IBlockType::None);
+  EXPECT_EQ(Goal(CollectBlockType::ChocolateJail), 1);
+  EXPECT_EQ(chip(2, 3), jailed) << "the hit went to the jail, not the candy";
+  EXPECT_EQ(Colour(level_test::kBlue), blueBefore - 2);
+}
+
+TEST_F(BlockerRulesTest, TwoCrowsBesideOneCandyNeverBothTakeIt) {
+  // Crows at (5, 1) and (7, 1), crackers all around them but for the candy at (6, 1) between them.
+  Play({{{5, 1}, "O4"},
+        {{7, 1}, "O4"},
+        {{4, 1}, "O2.3"},
+        {{8, 1}, "O2.3"},
+        {{5, 0}, "O2.3"},
+        {{5, 2}, "O2.3"},
+        {{7, 0}, "O2.3"},
+        {{7, 2}, "O2.3"}},
+       "O4:2");
+  MatchThreeBlue();
+  EXPECT_EQ(SlotsOf(IBlockType::Crow).size(), 2u);
+  EXPECT_EQ(Kind(6, 1), IBlockType::Crow) << "one of them took the candy's cell";
+  EXPECT_NE((Kind(5, 1) == IBlockType::Crow), (Kind(7, 1) == IBlockType::Crow)) << "the other stayed";
+  EXPECT_TRUE(chip(5, 1) || chip(7, 1)) << "the candy went to the walker's old cell";
+}
+
+TEST_F(BlockerRulesTest, AButtonBetweenTwoLinesTakesBothAndAFarButtonWithAnotherStrandOnlyLosesThatLink) {
+  // Row 1: buttons at 0, 2 and 4 joined by strands at 1 and 3; from the button at (4, 1) a second line
+  // runs up through (4, 2) to the button at (4, 3).
+  Play({{{0, 1}, "R:YARN.1"},
+        {{1, 1}, "R:YARN"},
+        {{2, 1}, "R:YARN.1"},
+        {{3, 1}, "R:YARN"},
+        {{4, 1}, "R:YARN.2"},
+        {{4, 2}, "R:YARN"},
+        {{4, 3}, "R:YARN.1"}},
+       "N6:10");
+  auto* corner = dynamic_cast<game::Yarn*>(Block(4, 1));
+  ASSERT_NE(corner, nullptr);
+  EXPECT_EQ(corner->dicYarnImg.size(), 2u);
+  Hit(2, 1);
+  Wait(5);
+  ExpectSettledAndQuiet();
+  for (int x = 0; x <= 3; ++x) EXPECT_EQ(Kind(x, 1), IBlockType::None) << "cell " << x;
+  ASSERT_EQ(Block(4, 1), corner) << "the corner button keeps its upward line";
+  EXPECT_EQ(corner->clothButtonLevel, 2);
+  EXPECT_EQ(corner->dicYarnImg.count(Side::Left), 0u);
+  EXPECT_EQ(corner->dicYarnImg.count(Side::Top), 1u);
+  EXPECT_EQ(corner->dicYarn.count(Side::Left), 0u);
+  EXPECT_EQ(Kind(4, 2), IBlockType::Yarn);
+  // The top button's last level takes the upward line and the corner, left without a strand.
+  Hit(4, 3);
+  Wait(5);
+  ExpectSettledAndQuiet();
+  for (int y = 1; y <= 3; ++y) EXPECT_EQ(Kind(4, y), IBlockType::None) << "cell 4," << y;
+}
+
+TEST_F(BlockerRulesTest, OverlappingBlockerTurnsHoldPlayUntilTheLastOfThemEnds) {
+  // A slime parent with room to breed, one boxed in by crackers (its turn ends at once) and a bag that
+  // shoots on every turn.
+  Play({{{8, 0}, "O9"}, {{0, 0}, "O9"}, {{1, 0}, "O2.3"}, {{0, 1}, "O2.3"}, {{4, 6}, "O6.0.1"}}, "N6:30", 10);
+  auto* free = dynamic_cast<game::GreenSlimeParent*>(Block(8, 0));
+  auto* boxed = dynamic_cast<game::GreenSlimeParent*>(Block(0, 0));
+  auto* bag = dynamic_cast<game::PastryBag*>(Block(4, 6));
+  ASSERT_TRUE(free && boxed && bag);
+  const size_t children = SlotsOf(IBlockType::GreenSlimeChild).size();
+  auto held = [&] { return gm().isLockDrop && !gm().isPlaying; };
+  bag->startRoutine(bag->ShotChocolate());
+  free->Breeding();
+  boxed->Breeding();
+  frames(2);
+  EXPECT_TRUE(held()) << "the boxed parent's quick turn does not release the others";
+  Wait(1.5);
+  EXPECT_EQ(SlotsOf(IBlockType::GreenSlimeChild).size(), children + 1);
+  EXPECT_TRUE(held()) << "the bag is still shooting";
+  Wait(2);
+  EXPECT_FALSE(gm().isLockDrop);
+  EXPECT_TRUE(gm().isPlaying);
+  EXPECT_EQ(SlotsOf(IBlockType::ChocolateJail).size(), 1u);
+  ExpectSettledAndQuiet();
+}
+
+// The hammer booster's calls on the blockers it treats apart, made directly.
+class HammerOnBlockersTest : public BlockerRulesTest {
+ protected:
+  void TearDown() override {
+    game::BoosterMagicHammer::isMagicHammerUsing = false;
+    BlockerRulesTest::TearDown();
+  }
+};
+
+TEST_F(HammerOnBlockersTest, ABagIgnoresCrushesWhileTheHammerIsSelectedAndTheHammerBreaksItForGood) {
+  Play({{{7, 0}, "O6.0.1"}}, "N6:30", 10);
+  auto* bag = dynamic_cast<game::PastryBag*>(Block(7, 0));
+  ASSERT_NE(bag, nullptr);
+  game::BoosterMagicHammer::isMagicHammerUsing = true;
+  Hit(7, 0);
+  EXPECT_FALSE(bag->isStunned);
+  bag->CrushByBooster(game::Booster::BoosterType::Hammer);
+  game::BoosterMagicHammer::isMagicHammerUsing = false;
+  Wait(1.5);
+  EXPECT_TRUE(bag->isCrushed);
+  EXPECT_NE(bag->objCrushedEffect.get(), nullptr) << "the broken bag shows as broken";
+  EXPECT_FALSE(bag->EnableBoosterHammer());
+  for (int turn = 0; turn < 2; ++turn) {
+    bag->startRoutine(bag->ShotChocolate());
+    Wait(3.5);
+  }
+  EXPECT_TRUE(SlotsOf(IBlockType::ChocolateJail).empty());
+  EXPECT_EQ(Kind(7, 0), IBlockType::PastryBag) << "it stays on its cell";
+  ExpectSettledAndQuiet();
+}
+
+TEST_F(HammerOnBlockersTest, TheHammerDuringAShotLetsTheJailLandAndThenBreaksTheBag) {
+  Play({{{7, 0}, "O6.0.1"}}, "N6:30", 10);
+  auto* bag = dynamic_cast<game::PastryBag*>(Block(7, 0));
+  ASSERT_NE(bag, nullptr);
+  bag->startRoutine(bag->ShotChocolate());
+  Wait(0.3);
+  ASSERT_TRUE(bag->shotRoutine.running());
+  bag->CrushByBooster(game::Booster::BoosterType::Hammer);
+  EXPECT_TRUE(bag->isCrushed);
+  EXPECT_EQ(bag->objCrushedEffect.get(), nullptr) << "not broken while it shoots";
+  Wait(4);
+  const auto jails = SlotsOf(IBlockType::ChocolateJail);
+  ASSERT_EQ(jails.size(), 1u);
+  EXPECT_TRUE(SpritesShown(jails[0]->GetBlock())) << "the jail is shown";
+  EXPECT_NE(bag->objCrushedEffect.get(), nullptr) << "broken once the shot ended";
+  ExpectSettledAndQuiet();
+}
+
+TEST_F(HammerOnBlockersTest, TheHammerEndsASlimeParentsStunAndKillsItAndItsChildrenStay) {
+  Play({{{8, 0}, "O9"}}, "N6:30", 10);
+  auto* parent = dynamic_cast<game::GreenSlimeParent*>(Block(8, 0));
+  ASSERT_NE(parent, nullptr);
+  ASSERT_EQ(SlotsOf(IBlockType::GreenSlimeChild).size(), 1u);
+  game::BoosterMagicHammer::isMagicHammerUsing = true;
+  Hit(8, 0);
+  Wait(0.5);
+  EXPECT_EQ(parent->objCrushedEffect.get(), nullptr) << "no stun while the hammer is selected";
+  game::BoosterMagicHammer::isMagicHammerUsing = false;
+  Hit(8, 0);
+  Wait(0.5);
+  ASSERT_NE(parent->objCrushedEffect.get(), nullptr);
+  parent->CrushByBooster(game::Booster::BoosterType::Hammer);
+  Wait(1);
+  EXPECT_TRUE(parent->isCrushed);
+  EXPECT_EQ(parent->objCrushedEffect.get(), nullptr) << "the stun ended";
+  EXPECT_NE(parent->objDeathLoopEffect.get(), nullptr);
+  EXPECT_FALSE(parent->EnableBoosterHammer());
+  Hit(8, 0);
+  for (int turn = 0; turn < 2; ++turn) {
+    parent->Breeding();
+    Wait(2);
+  }
+  EXPECT_EQ(SlotsOf(IBlockType::GreenSlimeChild).size(), 1u) << "no more breeding, and the child stays";
+  EXPECT_EQ(Kind(8, 0), IBlockType::GreenSlime);
+  EXPECT_EQ(parent->objCrushedEffect.get(), nullptr) << "a later hit does not stun the dead slime";
+  ExpectSettledAndQuiet();
+}
+
+TEST_F(BlockerRulesTest, AChainOrLineCutByAMoveKeepsTheBoardFromTakingInputUntilItsCellsAreFilled) {
+  struct Case {
+    const char* name;
+    testing_support::BoardCells cells;
+    IBlockType kind;
+  };
+  // Row 2, under the blue match: a knot or a cloth button at (2, 2) ending a chain or line to (0, 2).
+  const Case cases[] = {
+      {"ribbon", {{{2, 2}, "R:RBN01.1"}, {{1, 2}, "R:RBN01"}, {{0, 2}, "R:RBN01"}}, IBlockType::Ribbon},
+      {"yarn", {{{2, 2}, "R:YARN.1"}, {{1, 2}, "R:YARN"}, {{0, 2}, "R:YARN.1"}}, IBlockType::Yarn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Play(c.cells, "N6:10");
+    SwipeToward(3, 4, Side::Bottom);
+    int inputWhileCutting = 0, inputWithAnOpenCell = 0;
+    for (int i = 0; i < 600; ++i) {
+      frames(1);
+      if (!game::ControlAssistant::BoardTakesInput()) continue;
+      if (Count(c.kind) > 0) ++inputWhileCutting;
+      for (game::Slot* s : board().AllSlots())
+        if (!s->GetBlock() && (!s->GetChip() || s->GetChip()->move)) {
+          ++inputWithAnOpenCell;
+          break;
+        }
+    }
+    EXPECT_EQ(Count(c.kind), 0);
+    EXPECT_EQ(inputWhileCutting, 0);
+    EXPECT_EQ(inputWithAnOpenCell, 0);
+    ExpectSettledAndQuiet();
+  }
 }
 
 }  // namespace
