@@ -179,6 +179,8 @@ class BoardManager : public engine::Component {
   engine::Routine MoveNextMap();
   // Moves one slot to another cell; the tween's time.
   float MoveSlot(int fromX, int fromY, int targetX, int targetY, float movingTime, engine::Ease easeType);
+  // A slot moved onto a cell with a drop table makes the pieces there, its mouth shown; any other stops.
+  void FollowGeneratorTable(Slot& slot);
   engine::Routine TweenScaleSlot(engine::Ref<engine::GameObject> obj, engine::Ease easeType);
   void DrawMovingSlotOutlineEffect(MapDataMovingSlot& movingSlot);
   void DrawRotationSlotOutlineEffect(MapDataRotationSlot& rotationSlot);

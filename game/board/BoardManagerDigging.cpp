@@ -1,5 +1,7 @@
 // The digging board: a window over the level's long dig map that scrolls by one line whenever the
 // player has dug far enough; the leaving line is dropped and the next line of the map comes in.
+#include <map>
+
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -72,6 +74,12 @@ engine::Routine BoardManager::ProcessDigBoard() {
   BusyHold moving;
   moving.Raise(&GameMain::animate);
   SoundSFX::Play(SFXIndex::DigLine);
+  // The generators stay on their cells (the top row) however the slots slide: each cell's place in
+  // its fixed drop list goes to the slot that takes the cell.
+  std::map<BoardPosition, int> dropIndex;
+  for (Slot* s : AllSlots())
+    if (const SlotGenerator* g = s->getComponent<SlotGenerator>(); g && g->enabled())
+      dropIndex[BoardPosition(s->x, s->y)] = g->generatorDropIndex;
   const int direction = MapData::main ? MapData::main->diggingScrollDirection : 0;
   const int n = MapData::MaxWidth;
   for (int i = 0; i < n; ++i)
@@ -87,6 +95,12 @@ engine::Routine BoardManager::ProcessDigBoard() {
           break;
       }
   co_await engine::seconds(SlotTime());
+  for (Slot* s : AllSlots()) {
+    FollowGeneratorTable(*s);
+    auto it = dropIndex.find(BoardPosition(s->x, s->y));
+    if (SlotGenerator* g = s->getComponent<SlotGenerator>(); g && g->enabled() && it != dropIndex.end())
+      g->generatorDropIndex = it->second;
+  }
   if (CPanelGameUI* display = CPanelGameUI::Instance()) display->DisableGameCameraMasking();
 }
 
@@ -250,6 +264,8 @@ engine::Routine BoardManager::ProcessDigDestroySlot(int x, int y) {
   const int2 d = Step();
   engine::Ref<Slot> from = GetSlot(x, y);
   engine::Ref<Slot> to = GetSlot(x - d.x, y - d.y);
+  // The leaving slot makes nothing more on its way out.
+  if (SlotGenerator* g = from ? from->getComponent<SlotGenerator>() : nullptr) g->setEnabled(false);
   DigDestroySlotData(x, y);
   if (from) {
     GetSlotPosition(x + d.x, y + d.y);

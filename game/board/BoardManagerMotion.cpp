@@ -115,6 +115,23 @@ engine::Routine BoardManager::MoveNextMap() {
   if (GameMain* gm = GameMain::main.get()) gm->IsMovingNextMap = false;
 }
 
+void BoardManager::FollowGeneratorTable(Slot& slot) {
+  const BoardPosition at(slot.x, slot.y);
+  const bool makes = dicGeneratorDrop.ContainsKey(at) || dicGeneratorSpecialDrop.ContainsKey(at);
+  SlotGenerator* g = slot.getComponent<SlotGenerator>();
+  const bool made = g && g->enabled();
+  if (makes && !g) g = slot.gameObject()->addComponent<SlotGenerator>();
+  if (g) {
+    g->setEnabled(makes);
+    g->slot = &slot;
+    g->slotForChip = slot.slotForChip;
+  }
+  slot.generator = makes;
+  if (makes == made) return;
+  if (engine::GameObject* mark = slot.gameObject()->findChild("GeneratorMark")) engine::destroyImmediate(mark);
+  if (makes) PlaceGeneratorMark(slot);
+}
+
 float BoardManager::MoveSlot(int fromX, int fromY, int targetX, int targetY, float movingTime,
                              engine::Ease easeType) {
   Slot* slot = GetSlot(fromX, fromY);

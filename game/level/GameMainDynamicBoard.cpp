@@ -13,7 +13,6 @@
 #include "game/board/Chip.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotForChip.h"
-#include "game/board/SlotGenerator.h"
 #include "game/board/SlotGravity.h"
 #include "game/foundation/SoundSFX.h"
 #include "game/foundation/Utils.h"
@@ -186,21 +185,6 @@ struct TurningSlot {
   int toY = 0;
 };
 
-// A slot that arrives on a cell with a drop table makes pieces there; any other stops.
-void FollowGenerator(BoardManager& bm, Slot& slot) {
-  const BoardPosition at(slot.x, slot.y);
-  const bool makes = bm.boardData->dicGeneratorDropBlock.ContainsKey(at) ||
-                     bm.boardData->dicGeneratorSpecialDropBlock.ContainsKey(at);
-  SlotGenerator* g = slot.getComponent<SlotGenerator>();
-  if (makes && !g) g = slot.gameObject()->addComponent<SlotGenerator>();
-  if (g) {
-    g->setEnabled(makes);
-    g->slot = &slot;
-    g->slotForChip = slot.slotForChip;
-  }
-  slot.generator = makes;
-}
-
 }  // namespace
 
 engine::Routine GameMain::DoRotationBoardEachBoard(int groupIndex, bool firstMove) {
@@ -292,7 +276,7 @@ engine::Routine GameMain::DoRotationBoardEachBoard(int groupIndex, bool firstMov
     Slot* s = t.slot.get();
     if (!s) continue;
     bm->slots[static_cast<size_t>(BoardManager::SlotKey(s->x, s->y))] = s;
-    FollowGenerator(*bm, *s);
+    bm->FollowGeneratorTable(*s);
     s->transform().setParent(&bm->slotGroup->transform(), true);
     const engine::Vec3 p = s->transform().localPosition();
     s->transform().setLocalPosition({std::nearbyint(p.x), std::nearbyint(p.y), p.z});

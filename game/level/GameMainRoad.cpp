@@ -6,6 +6,7 @@
 #include "game/board/Slot.h"
 #include "game/foundation/Utils.h"
 #include "game/gamedata/MapData.h"
+#include "game/level/CPanelGameUI.h"
 #include "game/level/GameMain.h"
 
 namespace game {
@@ -24,6 +25,11 @@ bool MilkMayPass(const Slot& from, Side side) {
 
 // Milk never enters rock candy or a rail cell.
 bool MilkMayEnter(const Slot& s) { return !s.IsExistRockCandy() && !s.isRailRoad; }
+
+// The road's goal counter shows its check while the milk reaches an exit.
+void ShowRoadGoal() {
+  if (CPanelGameUI* display = CPanelGameUI::Instance()) display->UpdateCollect(CollectBlockType::BrisellaConnect, 0);
+}
 
 }  // namespace
 
@@ -62,7 +68,10 @@ bool GameMain::CheckBrisella(int x, int y) {
     if (CheckBrisella(n->x, n->y)) return true;
   }
   if (!bm->boardData->IsExitPosition(x, y)) return false;
-  isConnectedOnlyBrisella = true;
+  if (!isConnectedOnlyBrisella) {
+    isConnectedOnlyBrisella = true;
+    ShowRoadGoal();
+  }
   return bm->remainRescueFriendInBoard == 0;
 }
 
@@ -121,6 +130,7 @@ engine::Routine GameMain::waitConnectedBrisella() {
       }
       isConnectedBrisella = false;
       isConnectedOnlyBrisella = false;
+      if (!lastBoard) ShowRoadGoal();
       co_return;
     }
     co_await engine::nextFrame();

@@ -35,7 +35,7 @@ int InGameUICollectBlock::ShownCount(int count) const {
 void InGameUICollectBlock::UpdateTargetCount(int count) {
   if (collectType == CollectBlockType::BrisellaConnect) {
     if (TextTargetCount) TextTargetCount->gameObject()->setActive(false);
-    if (GameMain::main && GameMain::main->isConnectedOnlyBrisella) SetCheck(true);
+    SetCheck(GameMain::main && GameMain::main->isConnectedOnlyBrisella);
     return;
   }
   count = std::max(0, count);

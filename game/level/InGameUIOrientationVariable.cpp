@@ -29,6 +29,7 @@ namespace {
 constexpr const char* kButtonBooster = "Game/ButtonBooster";
 constexpr float kSlideTime = 0.6f;
 constexpr float kSlideDelay = 0.8f;
+constexpr const char* kRoadIcon = "Brisella";
 }  // namespace
 
 void InGameUIOrientationVariable::start() { BuildBoosterRow(); }
@@ -153,21 +154,29 @@ void InGameUIOrientationVariable::RebuildCollectObjects(
       if (engine::GameObject* child = ObjCollectParent->child(i); child->getComponent<InGameUICollectBlock>())
         engine::destroy(child);
   int created = 0;
-  for (const MapDataCollectBlock& goal : collectBlocks) {
-    if (goal.blockType.empty() || goal.count <= 0 || TemplateCollect.empty()) continue;
-    engine::GameObject* obj = engine::Templates::instantiate(TemplateCollect, ObjCollectParent);
-    auto* counter = obj ? obj->getComponent<InGameUICollectBlock>() : nullptr;
-    if (!counter) continue;
+  // A road level's goal is its road: no goal code names it, the board reports it by itself.
+  if (MapData::main && MapData::main->target == GoalTarget::Brisella && AddCollectObject(CollectBlockType::BrisellaConnect, 1, kRoadIcon))
     ++created;
-    const CollectBlockType type = goal.GetCollectBlockType();
-    if (type == CollectBlockType::Null) continue;
-    auto sprite = CPanelGameUI::LoadCollectIcon(goal.blockType);
-    if (!sprite) continue;
-    counter->SetData(type, goal.count, sprite);
-    dicCollectObjs[type] = counter;
+  for (const MapDataCollectBlock& goal : collectBlocks) {
+    if (goal.blockType.empty() || goal.count <= 0) continue;
+    if (AddCollectObject(goal.GetCollectBlockType(), goal.count, goal.blockType)) ++created;
   }
   if (created == 1 && orientationType == OrientationType::Landscape && ObjCollectParent)
     ObjCollectParent->transform().setLocalScale({1.5f, 1.5f, 1.5f});
+}
+
+// A counter from the template; it stays without data when its kind or its icon is unknown.
+bool InGameUIOrientationVariable::AddCollectObject(CollectBlockType type, int count, const std::string& iconName) {
+  if (TemplateCollect.empty()) return false;
+  engine::GameObject* obj = engine::Templates::instantiate(TemplateCollect, ObjCollectParent);
+  auto* counter = obj ? obj->getComponent<InGameUICollectBlock>() : nullptr;
+  if (!counter) return false;
+  if (type == CollectBlockType::Null) return true;
+  auto sprite = CPanelGameUI::LoadCollectIcon(iconName);
+  if (!sprite) return true;
+  counter->SetData(type, count, sprite);
+  dicCollectObjs[type] = counter;
+  return true;
 }
 
 InGameUICollectBlock* InGameUIOrientationVariable::CollectObject(CollectBlockType type) const {

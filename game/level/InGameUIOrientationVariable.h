@@ -80,6 +80,7 @@ class InGameUIOrientationVariable : public engine::Component {
  private:
   void ResetStarGauges(const std::array<int, 3>& starScores);
   void RebuildCollectObjects(const std::array<MapDataCollectBlock, MapData::MaxCollect>& collectBlocks);
+  bool AddCollectObject(CollectBlockType type, int count, const std::string& iconName);
   void SpawnCollectSparkle(InGameUICollectBlock& counter);
   void BuildBoosterRow();
 };

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/board/BoardManager.h"
 #include "game/board/BoardPools.h"
 #include "game/board/Slot.h"
@@ -15,6 +16,7 @@
 #include "game/foundation/Side.h"
 #include "game/foundation/SoundSFX.h"
 #include "game/gamedata/MapData.h"
+#include "game/level/BusyHold.h"
 #include "game/level/CPanelGameUI.h"
 #include "game/level/GameMain.h"
 
@@ -43,12 +45,23 @@ SpawnStringGamePlayingType CollectPieceOf(int k) {
   return SpawnStringGamePlayingType::EffectDiggingCollectTreasureG3;
 }
 
-void ShowEffect(SpawnStringEffectType type, engine::Vec3 at, float time) {
-  if (engine::GameObject* fx = SpawnStringEffect::GetSpawnEffectObject(type)) {
+void ShowEffect(engine::GameObject* fx, engine::Vec3 at, float time) {
+  if (fx) {
     fx->transform().setPosition(at);
     BoardPools::Despawn(BoardPools::kGameEffect, fx, time);
   }
 }
+
+void ShowEffect(SpawnStringEffectType type, engine::Vec3 at, float time) {
+  ShowEffect(SpawnStringEffect::GetSpawnEffectObject(type), at, time);
+}
+
+engine::SpriteRenderer* Picture(engine::GameObject* go) {
+  return go ? go->getComponentInChildren<engine::SpriteRenderer>(true) : nullptr;
+}
+
+// A blast passes no colour as its source, so no drink of a colour takes its hits as a match of it.
+constexpr int kBlastSource = -1;
 
 }  // namespace
 
@@ -88,7 +101,7 @@ void Dig::BlockCrush(int, int) {
 void Dig::PlayCrushSound(IBlockType type) const {
   switch (level) {
     case 0:
-      SoundSFX::Play(SFXIndex::DigLastBlock);
+      SoundSFX::PlayCap(SFXIndex::DigLastBlock);
       break;
     case 1:
       SoundSFX::Play(SFXIndex::DigBlock);
@@ -124,8 +137,12 @@ engine::Routine Dig::BlockCrushRoutine() {
   const int k = Kind(blockType);
   const int x = s->x, y = s->y;
   if (IsCandy(k) || IsTreasure(k)) {
-    CollectPiece();
+    // The piece shown before it flies counts as thrown already: the turn waits for it to land.
+    BusyHold showing;
+    showing.Raise(&GameMain::throwingCollectItemCount);
+    engine::Ref<engine::GameObject> piece = ShowCollectPiece();
     co_await engine::seconds(kCollectWait);
+    ThrowCollectPiece(piece.get());
   } else if (IsBomb(k)) {
     BlastAround(x, y);
   } else if (IsFiveMoves(k)) {
@@ -142,31 +159,52 @@ engine::Routine Dig::BlockCrushRoutine() {
   RemoveBlock();
 }
 
-void Dig::CollectPiece() {
+// The buried piece shows on the block's own layer, so it is not hidden by the dirt around.
+engine::GameObject* Dig::ShowCollectPiece() {
+  engine::GameObject* piece = SpawnStringGamePlaying::GetSpawnObject(CollectPieceOf(Kind(blockType)));
+  if (!piece) return nullptr;
+  piece->transform().setPosition(transform().position());
+  piece->transform().setLocalScale({1, 1, 1});
+  engine::SpriteRenderer* own = Picture(gameObject());
+  if (engine::SpriteRenderer* sr = Picture(piece); sr && own) sr->setSortingLayerID(own->sortingLayerID());
+  return piece;
+}
+
+// The piece flies to its goal with a trail under it, drawn on the trail's layer.
+void Dig::ThrowCollectPiece(engine::GameObject* piece) {
   GameMain* gm = GameMain::main.get();
   if (!gm) return;
-  const int k = Kind(blockType);
-  const CollectBlockType goal = GoalOf(k);
-  engine::GameObject* piece = SpawnStringGamePlaying::GetSpawnObject(CollectPieceOf(k));
-  if (piece) {
-    piece->transform().setPosition(transform().position());
-    piece->transform().setLocalScale({1, 1, 1});
-  }
+  const CollectBlockType goal = GoalOf(Kind(blockType));
+  if (piece)
+    if (engine::GameObject* trail = SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::BringDownEffectTrail)) {
+      trail->transform().setParent(&piece->transform(), false);
+      trail->transform().setLocalPosition({0, 0, 0});
+      CPanelGameUI* display = CPanelGameUI::Instance();
+      const engine::Vec3 target =
+          display ? display->GetCollectObjectGameCameraPosition(CollectBlockType::DiggingCandy) : engine::Vec3{};
+      BoardPools::Despawn(BoardPools::kGameEffect, trail,
+                          GameMain::CalculateThrowingTime(trail->transform().position(), target));
+      engine::SpriteRenderer* sr = Picture(piece);
+      if (engine::SpriteRenderer* tr = Picture(trail); sr && tr) sr->setSortingLayerID(tr->sortingLayerID());
+    }
   gm->PrevThrowCollectItem(goal);
-  gm->ThrowCollectItem(piece, goal, kCollectWait, BoardPools::kGamePlaying);
+  gm->ThrowCollectItem(piece, goal, 0, BoardPools::kGamePlaying);
 }
 
 // A bomb block: the 3 x 3 around it and the four cells two away, then its own cell's score.
 void Dig::BlastAround(int x, int y) {
   const engine::Vec3 at = transform().position();
   ShowEffect(SpawnStringEffectType::BombCrushRed, at, kBombEffectTime);
+  // The small candies' burst is one of the candy-chip effects: shown once the effect table names it.
+  if (!SpawnStringEffect::Get(SpawnStringEffectType::SmallCandyBombMixRemoveRed).empty())
+    ShowEffect(SpawnStringEffectType::SmallCandyBombMixRemoveRed, at, kBombEffectTime);
   const bool paint = slot && slot->IsPaintedJelly;
   for (int j = y - 1; j <= y + 1; ++j)
-    for (int i = x - 1; i <= x + 1; ++i) SlotClushDig(i, j, 0, paint);
-  SlotClushDig(x + 2, y, 0, paint);
-  SlotClushDig(x - 2, y, 0, paint);
-  SlotClushDig(x, y + 2, 0, paint);
-  SlotClushDig(x, y - 2, 0, paint);
+    for (int i = x - 1; i <= x + 1; ++i) SlotClushDig(i, j, kBlastSource, paint);
+  SlotClushDig(x + 2, y, kBlastSource, paint);
+  SlotClushDig(x - 2, y, kBlastSource, paint);
+  SlotClushDig(x, y + 2, kBlastSource, paint);
+  SlotClushDig(x, y - 2, kBlastSource, paint);
   if (BoardManager* bm = BoardManager::main.get())
     bm->SlotCrush(x, y, false, ScoreType::CrushItem3x3, false, 0, -1, Side::Null, false, -1);
 }
@@ -179,8 +217,10 @@ void Dig::BlastColumn(int x, int y) {
   const bool paint = slot && slot->IsPaintedJelly;
   const int h = MapData::MaxHeight;
   for (int k = 1; k < h; ++k) {
-    if (y + k < h) bm->SlotCrush(x, y + k, false, ScoreType::ChipCrushByItemBlock, true, 0, 0, Side::Top, paint, -1);
-    if (y - k >= 0) bm->SlotCrush(x, y - k, false, ScoreType::ChipCrushByItemBlock, true, 0, 0, Side::Bottom, paint, -1);
+    if (y + k < h)
+      bm->SlotCrush(x, y + k, false, ScoreType::ChipCrushByItemBlock, true, 0, kBlastSource, Side::Top, paint, -1);
+    if (y - k >= 0)
+      bm->SlotCrush(x, y - k, false, ScoreType::ChipCrushByItemBlock, true, 0, kBlastSource, Side::Bottom, paint, -1);
   }
   bm->SlotCrush(x, y, false, ScoreType::CrushItem4x1, false, 0, -1, Side::Null, false, -1);
 }

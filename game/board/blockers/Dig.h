@@ -43,7 +43,8 @@ class Dig : public BlockInterface {
   engine::Routine BlockCrushRoutine();
   void ShowLevel();
   void RemoveBlock();
-  void CollectPiece();
+  engine::GameObject* ShowCollectPiece();
+  void ThrowCollectPiece(engine::GameObject* piece);
   void BlastAround(int x, int y);
   void BlastColumn(int x, int y);
 };

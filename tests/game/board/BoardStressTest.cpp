@@ -70,8 +70,9 @@ class BoardStressTest : public BoardTest {
       Step(1);
       ++n;
       if (HasFatalFailure()) return;
-      // A blocker's turn that holds the drop (a slime breeding, a bag's shot) is not rest either.
-      quiet = Idle() && !gm().isLockDrop ? quiet + 1 : 0;
+      // A blocker's turn that holds the drop (a slime breeding, a bag's shot) is not rest either, nor
+      // a goal piece on its way (a dug-up candy shows for a while before it flies).
+      quiet = Idle() && !gm().isLockDrop && gm().throwingCollectItemCount == 0 ? quiet + 1 : 0;
     }
     ASSERT_LT(n, maxFrames) << "the board never came to rest";
   }

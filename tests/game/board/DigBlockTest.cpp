@@ -99,6 +99,26 @@ TEST_F(DigBlockTest, EachKindActsAsItBreaks) {
   }
 }
 
+TEST_F(DigBlockTest, ABlastHitsNoDrinkAsAColourOfItsOwn) {
+  // A drink takes only hits of its colour; a blast has none, so a red drink in its reach stays whole.
+  const struct {
+    const char* name;
+    const char* token;
+    std::pair<int, int> drink;
+  } cases[] = {{"bomb", "O8.N1.B1", {5, 5}}, {"column blast", "O8.N1.B3", {4, 6}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuildCells({{{4, 4}, c.token}, {c.drink, "O11.1.H1"}});
+    const auto [dx, dy] = c.drink;
+    ASSERT_EQ(At(dx, dy), IBlockType::SpriteDrink_1_HP1);
+    Hit(4, 4);
+    RunUntilIdle();
+    EXPECT_EQ(At(4, 4), IBlockType::None);
+    EXPECT_EQ(At(dx, dy), IBlockType::SpriteDrink_1_HP1);
+    ExpectCountersZero();
+  }
+}
+
 TEST_F(DigBlockTest, ABlastsCrushSidePointsAwayFromItsCentre) {
   using game::Side;
   const struct {

@@ -13,10 +13,11 @@ class RoadAndDiggingTest : public BoardTest {
  protected:
   // A level of several boards of one goal; road texts name each board's gates ("" for none).
   void InstallBoards(int gid, game::GoalTarget goal, const std::vector<std::string>& boards,
-                     const std::vector<std::string>& roads = {}) {
+                     const std::vector<std::string>& roads = {}, const std::string& mapMode = "") {
     game::PacketGameLevelData h;
     h.gid = gid;
     h.game_mode = static_cast<int>(goal);
+    h.map_mode = mapMode;
     h.collect_data = "N1:10";
     h.map_count = static_cast<int>(boards.size());
     h.move_count = 20;
@@ -183,6 +184,67 @@ TEST_F(RoadAndDiggingTest, TheBoardScrollsALineAtATimeUntilTheDirtIsFarEnoughUp)
   EXPECT_FALSE(board().isProcessDigBoard);
   RunUntilIdle();
   ExpectCountersZero();
+}
+
+// Sideways digging: the window slides a column at a time and the dig map comes in at the far edge.
+// Dirt on one column of the window, the top row drop generators; the dig map is all candies but
+// for dirt on row 4 of its first two columns to come in.
+TEST_F(RoadAndDiggingTest, ASidewaysBoardScrollsAColumnAtATimeAndPlaysOn) {
+  const struct {
+    int direction;
+    int dirt;   // the window's dirt column, one short of far enough
+    int step;   // where the slots go
+    int enter;  // the column the dig map comes in at
+    int mapFirst, mapSecond;
+  } cases[] = {
+      {4, 7, -1, 8, 0, 1},  // digging right: the slots slide left
+      {3, 1, +1, 0, 8, 7},  // digging left: the slots slide right
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.direction);
+    testing_support::BoardCells window, map;
+    for (int y = 0; y < 9; ++y) window[{c.dirt, y}] = "O8.N1";
+    for (int x = 0; x < 9; ++x) window[{x, 8}] = x == c.dirt ? "O8.N1:G" : "R:G";
+    map[{c.mapFirst, 4}] = map[{c.mapSecond, 4}] = "O8.N1";
+    InstallBoards(86, game::GoalTarget::Digging, {board_test::BoardText(window), board_test::BoardText(map)}, {},
+                  "Direction:" + std::to_string(c.direction));
+    Build(86);
+    RunUntilIdle();
+    ASSERT_EQ(game::MapData::main->diggingScrollDirection, c.direction);
+    EXPECT_EQ(board().SearchHighestDigBlock(), 1);
+    const int leaving = c.enter == 8 ? 0 : 8;
+    engine::Ref<game::Slot> gone = slot(leaving, 4);
+    game::Slot* mover = slot(4 - 2 * c.step, 4);
+    engine::RoutineHandle h = board().startRoutine(board().ProcessDigMoveNextLine());
+    for (int i = 0; i < 900 && h.running(); ++i) frames(1);
+    ASSERT_FALSE(h.running());
+    EXPECT_EQ(game::MapData::main->currentLineDataIndex, 2);
+    EXPECT_EQ(board().SearchHighestDigBlock(), 3) << "the dirt is far enough in: no third scroll";
+    EXPECT_EQ(slot(4, 4), mover) << "two columns on";
+    EXPECT_FALSE(gone) << "the leaving column's slots are gone";
+    EXPECT_EQ(board().boardData->blocks[c.enter + c.step][4], game::IBlockType::Digging_HP1) << "the map's first column";
+    EXPECT_EQ(board().boardData->blocks[c.enter][4], game::IBlockType::Digging_HP1) << "the map's second column";
+    EXPECT_NE(board().GetBlock(c.enter, 4), nullptr);
+
+    RunUntilIdle();
+    ExpectCountersZero();
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        game::Slot* s = slot(x, y);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->transform().localPosition(), board().GetSlotPosition(x, y));
+        EXPECT_TRUE(chip(x, y) || board().GetBlock(x, y)) << "no hole in the window";
+      }
+    // The cells that came in are played like any other: a cleared top cell of the new column refills.
+    Crush(c.enter, 8);
+    RunUntilIdle();
+    EXPECT_NE(chip(c.enter, 8), nullptr) << "the generator stays on its cell as the slots slide";
+    Crush(leaving, 8);
+    RunUntilIdle();
+    EXPECT_NE(chip(leaving, 8), nullptr);
+    ExpectCountersZero();
+  }
 }
 
 }  // namespace

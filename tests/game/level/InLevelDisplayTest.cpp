@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/board/BoardManager.h"
 #include "game/board/BoardPools.h"
+#include "game/board/Slot.h"
 #include "game/cash/services/RedPacketData.h"
 #include "game/level/Booster.h"
 #include "game/level/InGameUICollectBlock.h"
@@ -145,6 +146,20 @@ TEST_F(InLevelDisplay, AGoalCounterCountsDownChecksAtZeroAndSparklesAtMostOncePe
   display()->UpdateCollect(CollectBlockType::NormalPurple, 0);  // not a goal of the level: nothing
   seconds(1);
   EXPECT_EQ(sparkles(), 0) << "the sparkles go back to their pool";
+}
+
+TEST_F(InLevelDisplay, ARoadLevelShowsItsRoadAsAGoalCheckedWhileTheMilkReachesTheExit) {
+  startLevel(45);  // a road over two boards, rock candy on row 4 of the first
+  InGameUICollectBlock& road = counter(CollectBlockType::BrisellaConnect);
+  EXPECT_TRUE(Painted(road.ImageTarget->sprite()));
+  EXPECT_FALSE(road.TextTargetCount->gameObject()->activeSelf()) << "a road has no number";
+  EXPECT_FALSE(road.ObjCheck->activeSelf());
+  seconds(2);
+  for (int x = 0; x < 9; ++x) BoardManager::main->GetSlot(x, 4)->RockCandyRemove();
+  ASSERT_TRUE(runUntil([&] { return gm().isConnectedOnlyBrisella; }, 1200));
+  EXPECT_TRUE(road.ObjCheck->activeSelf());
+  ASSERT_TRUE(runUntil([&] { return BoardManager::main->CurrentMapIndex == 1 && !gm().isConnectedBrisella; }, 1200));
+  EXPECT_FALSE(road.ObjCheck->activeSelf()) << "the next board's road is still to be made";
 }
 
 TEST_F(InLevelDisplay, BoughtMovesAreCreditedWhenTheyLandAndHoldTheLevelWhileInTheAir) {

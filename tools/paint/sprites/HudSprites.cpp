@@ -338,6 +338,19 @@ void add(SpriteTable& t, const std::string& name, double w, double h, DrawFn fn,
   t.add({name, w, h, {0.5, 0.5}, border, std::move(fn)});
 }
 
+// The road goal: a cell of milk under the road's gate.
+DrawFn roadIcon(const SpriteTable& t) {
+  DrawFn milk = drawnFrom(t, "board_milk", 0.78);
+  DrawFn gate = drawnFrom(t, "board_gate");
+  return [milk, gate](cairo_t* cr, double w, double h) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, h * 0.16);
+    milk(cr, w, h * 0.84);
+    cairo_restore(cr);
+    gate(cr, w, h * 0.56);
+  };
+}
+
 void addGoalIcons(SpriteTable& t) {
   const char* codes[] = {"n1", "n2", "n3", "n4", "n5", "n6"};
   for (int id = 0; id < 6; ++id)
@@ -348,6 +361,7 @@ void addGoalIcons(SpriteTable& t) {
   add(t, "icon_collect_n0w", 48, 48, drawnFrom(t, "candy_rainbow", 0.95));
   add(t, "icon_collect_n0d", 48, 48, drawnFrom(t, "bringdown_hat", 0.95));
   add(t, "icon_collect_j", 48, 48, jellyIcon);
+  add(t, "icon_collect_brisella", 48, 48, roadIcon(t));
 }
 
 void addBoosterIcons(SpriteTable& t) {
