@@ -449,7 +449,10 @@ engine::Routine Booster::LineBombAction(engine::Ref<Slot> slot, bool horizontal)
     if (Chip* fired = bomb ? bomb->getComponent<Chip>() : nullptr; fired && slot->slotForChip) {
       slot->slotForChip->SetChip(fired);
       fired->transform().setLocalPosition(engine::Vec3::zero());
-      fired->DestroyChip(-1, Side::Null, false);
+      // The blocker took the booster's hit above; a blocker that outlives it (a cracker with points
+      // left, a bag, a number chocolate) would take this destroy too and leave the bomb unfired in its
+      // cell, so the bomb goes off whatever stands there.
+      fired->DestroyChip(-1, Side::Null, true);
     }
     PutBack(*slot, aside);
   }

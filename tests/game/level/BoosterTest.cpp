@@ -10,6 +10,8 @@
 #include "LevelResultFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/board/BlockInterface.h"
+#include "game/board/BoardManager.h"
 #include "game/board/Chip.h"
 #include "game/board/Slot.h"
 #include "game/gamedata/ServerDataTable.h"
@@ -30,10 +32,9 @@ using Cell = std::pair<int, int>;
 
 class Boosters : public level_test::LevelResultFixture {
  protected:
-  void Start(std::map<BT, int> stock = {}) {
-    Launch(kLevel, [this] {
-      Install(kLevel, level_test::WinningBoard({{{0, 4}, "N0D"}}), "N6:50", 10);
-    });
+  void Start(std::map<BT, int> stock = {}, testing_support::BoardCells extra = {}) {
+    extra.emplace(Cell{0, 4}, "N0D");
+    Launch(kLevel, [this, extra] { Install(kLevel, level_test::WinningBoard(extra), "N6:50", 10); });
     for (auto [type, count] : stock) player().BoosterCount[static_cast<size_t>(type)] = count;
   }
   Booster* Of(BT type) {
@@ -131,6 +132,27 @@ TEST_F(Boosters, ATargetedBoosterActsOnTheTappedCellForOneFromTheStockAndNoMove)
     int bringDown = 0;
     for (const auto& [cell, chip] : Chips()) bringDown += chip && chip->chipType == ChipType::BringDown ? 1 : 0;
     EXPECT_EQ(bringDown, 1) << "the bring-down piece is never crushed";
+  }
+}
+
+TEST_F(Boosters, ALineBombOnABlockerThatOutlivesItsHitStillFiresAndLeavesNoPieceInTheCell) {
+  // Row 2 with a blocker at (4, 2) that holds its cell alone and stays after one hit.
+  for (const char* token : {"O2.3", "O6.0.1", "O13.2:5"}) {
+    SCOPED_TRACE(token);
+    Fresh();
+    Start({{BT::HBomb, 1}}, {{{4, 2}, token}});
+    const BlockInterface* blocker = BoardManager::main->GetBlock(4, 2);
+    ASSERT_NE(blocker, nullptr);
+    const auto before = Chips();
+    Press(BT::HBomb);
+    TapCell(4, 2);
+    ASSERT_TRUE(runUntil([&] { return gm().IsUseBooster; }, 600)) << "the booster was used";
+    ASSERT_TRUE(Settled());
+    std::set<Cell> rest = Row(2);
+    rest.erase({4, 2});
+    EXPECT_TRUE(Includes(Changed(before), rest)) << "the line fired along the row";
+    EXPECT_EQ(BoardManager::main->GetBlock(4, 2), blocker);
+    EXPECT_EQ(BoardManager::main->GetSlot(4, 2)->GetChip(), nullptr) << "no bomb left under the blocker";
   }
 }
 
