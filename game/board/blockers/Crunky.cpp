@@ -20,7 +20,13 @@ void Crunky::BlockCrush(int /*fromCrushId*/, int /*subId*/) {
   --level;
   SoundSFX::PlayCap(SFXIndex::CrackerRemove);
   if (engine::Animator* a = changeAnimator.get()) a->setTrigger(kLevelDownTrigger);
-  if (level > 0 || destroying) return;
+  if (level > 0) {
+    // The cell reads the points left, as a drink's does (the board data and the level dump show it).
+    blockType = static_cast<IBlockType>(static_cast<int>(IBlockType::Crunky_HP1) + level - 1);
+    WriteKind();
+    return;
+  }
+  if (destroying) return;
   destroying = true;
   if (GameMain* gm = GameMain::main.get()) gm->DecreaseCollect(CollectBlockType::Crunky, true);
   LeaveSlot(false);

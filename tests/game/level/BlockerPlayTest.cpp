@@ -80,7 +80,7 @@ TEST_F(BlockerPlayTest, AMatchBesideAHitPointBlockerWearsItDownByOneAndCountsIts
   };
   const Case cases[] = {
       {"O2.1", "O2:2", CollectBlockType::Crunky, IBlockType::None, 1},
-      {"O2.3", "O2:2", CollectBlockType::Crunky, IBlockType::Crunky_HP3, 2},
+      {"O2.3", "O2:2", CollectBlockType::Crunky, IBlockType::Crunky_HP2, 2},
       // Blue drink (colour 5): a blue match beside it takes a level and the cell reads its new kind.
       {"O11.5.H2", "O11:2", CollectBlockType::CarbonatedDrink, IBlockType::SpriteDrink_5_HP1, 2},
       {"O11.5.H1", "O11:2", CollectBlockType::CarbonatedDrink, IBlockType::None, 1},
