@@ -6,45 +6,19 @@
 
 namespace cash {
 
-class PgCashStore::Lease {
- public:
-  Lease(PgCashStore& store, std::unique_ptr<PgConnection> c) : store_(store), c_(std::move(c)) {}
-  ~Lease() {
-    // A connection left inside a transaction (a failed rollback) is dropped rather than reused.
-    if (c_->inTransaction()) return;
-    std::lock_guard lock(store_.mutex_);
-    store_.idle_.push_back(std::move(c_));
-  }
-  Lease(const Lease&) = delete;
-  Lease& operator=(const Lease&) = delete;
-  PgConnection& operator*() { return *c_; }
-
- private:
-  PgCashStore& store_;
-  std::unique_ptr<PgConnection> c_;
-};
-
-PgCashStore::PgCashStore(std::string url) : url_(std::move(url)) {
-  auto c = lease();
+PgCashStore::PgCashStore(std::string url)
+    : url_(std::move(url)),
+      pool_([this] { return std::make_unique<PgConnection>(url_); },
+            // A connection left inside a transaction (a failed rollback) is dropped rather than reused.
+            [](PgConnection& c) { return !c.inTransaction(); }) {
+  auto c = pool_.lease();
   SchemaMigrations::apply(*c);
 }
 
 PgCashStore::~PgCashStore() = default;
 
-PgCashStore::Lease PgCashStore::lease() {
-  {
-    std::lock_guard lock(mutex_);
-    if (!idle_.empty()) {
-      auto c = std::move(idle_.back());
-      idle_.pop_back();
-      return Lease(*this, std::move(c));
-    }
-  }
-  return Lease(*this, std::make_unique<PgConnection>(url_));
-}
-
 void PgCashStore::transaction(const std::function<void(SqlConnection&)>& work) {
-  auto c = lease();
+  auto c = pool_.lease();
   (*c).exec("BEGIN");
   try {
     work(*c);

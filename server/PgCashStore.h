@@ -1,10 +1,8 @@
 #pragma once
-#include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "server/CashStore.h"
+#include "server/ConnectionPool.h"
 
 namespace cash {
 
@@ -29,13 +27,10 @@ class PgCashStore : public CashStore {
   bool sharedByServers() const override { return true; }
 
  private:
-  class Lease;
-  Lease lease();
   void transaction(const std::function<void(SqlConnection&)>& work);
 
   const std::string url_;
-  std::mutex mutex_;
-  std::vector<std::unique_ptr<PgConnection>> idle_;
+  ConnectionPool<PgConnection> pool_;
 };
 
 }  // namespace cash

@@ -6,24 +6,10 @@
 
 namespace cash {
 
-class SqliteCashStore::Reader {
- public:
-  Reader(SqliteCashStore& store, std::unique_ptr<SqliteDatabase> db) : store_(store), db_(std::move(db)) {}
-  ~Reader() {
-    std::lock_guard lock(store_.readersMutex_);
-    store_.readers_.push_back(std::move(db_));
-  }
-  Reader(const Reader&) = delete;
-  Reader& operator=(const Reader&) = delete;
-  SqliteDatabase& operator*() { return *db_; }
-
- private:
-  SqliteCashStore& store_;
-  std::unique_ptr<SqliteDatabase> db_;
-};
-
 SqliteCashStore::SqliteCashStore(const std::filesystem::path& file)
-    : file_(file), db_(std::make_unique<SqliteDatabase>(file)) {
+    : file_(file),
+      db_(std::make_unique<SqliteDatabase>(file)),
+      readers_([this] { return std::make_unique<SqliteDatabase>(file_); }) {
   SchemaMigrations::apply(*db_);
   writer_ = std::thread([this] { writerLoop(); });
 }
@@ -35,18 +21,6 @@ SqliteCashStore::~SqliteCashStore() {
   }
   queued_.notify_all();
   writer_.join();
-}
-
-SqliteCashStore::Reader SqliteCashStore::reader() {
-  {
-    std::lock_guard lock(readersMutex_);
-    if (!readers_.empty()) {
-      auto db = std::move(readers_.back());
-      readers_.pop_back();
-      return Reader(*this, std::move(db));
-    }
-  }
-  return Reader(*this, std::make_unique<SqliteDatabase>(file_));
 }
 
 void SqliteCashStore::write(const std::function<void(SqliteDatabase&)>& work) {
@@ -144,7 +118,7 @@ LoginResult SqliteCashStore::login(std::string_view deviceId, std::string_view a
 }
 
 std::optional<PlayerRecord> SqliteCashStore::findPlayer(std::int64_t playerId) {
-  auto r = reader();
+  auto r = readers_.lease();
   return SqlPlayerTransaction::load(*r, playerId, false);
 }
 
@@ -163,7 +137,7 @@ void SqliteCashStore::withDatabase(std::int64_t, const std::function<void(SqlCon
 }
 
 void SqliteCashStore::read(const std::function<void(SqlConnection&)>& work) {
-  auto r = reader();
+  auto r = readers_.lease();
   work(*r);
 }
 

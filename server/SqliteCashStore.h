@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "server/CashStore.h"
+#include "server/ConnectionPool.h"
 
 namespace cash {
 
@@ -39,13 +40,11 @@ class SqliteCashStore : public CashStore {
     std::exception_ptr error;
     bool done = false;
   };
-  class Reader;
 
   // Runs work on the writer inside the next batch; returns once that batch is committed, rethrowing what work threw.
   void write(const std::function<void(SqliteDatabase&)>& work);
   void writerLoop();
   void commitBatch(std::vector<Job*>& batch);
-  Reader reader();
 
   const std::filesystem::path file_;
   std::unique_ptr<SqliteDatabase> db_;  // the writer's own connection
@@ -56,9 +55,7 @@ class SqliteCashStore : public CashStore {
   std::deque<Job*> queue_;
   bool stopping_ = false;
   std::thread writer_;
-
-  std::mutex readersMutex_;
-  std::vector<std::unique_ptr<SqliteDatabase>> readers_;
+  ConnectionPool<SqliteDatabase> readers_;
 };
 
 }  // namespace cash
