@@ -1,5 +1,6 @@
 #include "server/ActivityPeriods.h"
 
+#include "server/PlayerTransaction.h"
 #include "server/SqlConnection.h"
 
 namespace cash {
@@ -67,6 +68,18 @@ std::vector<Period> ActivityPeriods::drawn(SqlConnection& db, std::string_view a
   std::vector<Period> out;
   while (q.step()) out.push_back(rowToPeriod(q));
   return out;
+}
+
+std::int64_t ActivityPeriods::unsettled(PlayerTransaction& tx, std::string_view activity, std::string_view entries,
+                                        std::string_view settledCounter) {
+  return tx.sql()
+      .prepare("SELECT MAX(p.id) FROM periods p WHERE p.activity = ? AND p.drawn = 1 AND p.id > ? AND EXISTS "
+               "(SELECT 1 FROM " +
+               std::string(entries) + " e WHERE e.period_id = p.id AND e.player_id = ?)")
+      .bind(1, activity)
+      .bind(2, tx.counter(settledCounter, "all"))
+      .bind(3, tx.player().id)
+      .scalar();
 }
 
 }  // namespace cash

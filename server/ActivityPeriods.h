@@ -38,6 +38,10 @@ class ActivityPeriods {
                      std::int64_t endAt);
   static void save(SqlConnection& db, const Period& p);
   static std::vector<Period> drawn(SqlConnection& db, std::string_view activity, int limit);
+  // The newest drawn period the player has an entry in (a row of the entries table) and has not been shown,
+  // past the period id kept in the settled counter; 0 when none.
+  static std::int64_t unsettled(PlayerTransaction& tx, std::string_view activity, std::string_view entries,
+                                std::string_view settledCounter);
 };
 
 }  // namespace cash

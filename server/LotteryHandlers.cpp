@@ -31,13 +31,7 @@ LotteryHandlers::Json LotteryHandlers::runsOf(SqlConnection& db, std::int64_t pe
 }
 
 std::int64_t LotteryHandlers::unsettled(PlayerTransaction& tx) {
-  return tx.sql()
-      .prepare(
-          "SELECT MAX(p.id) FROM periods p WHERE p.activity = 'catch' AND p.drawn = 1 AND p.id > ? AND EXISTS "
-          "(SELECT 1 FROM catch_runs c WHERE c.period_id = p.id AND c.player_id = ?)")
-      .bind(1, tx.counter("catchSettled", "all"))
-      .bind(2, tx.player().id)
-      .scalar();
+  return ActivityPeriods::unsettled(tx, LotteryBook::kActivity, "catch_runs", "catchSettled");
 }
 
 LotteryHandlers::Json LotteryHandlers::periodFields(PlayerTransaction& tx, const Period& p) const {

@@ -35,13 +35,7 @@ void QuizHandlers::addTo(CashRouter& router) {
 }
 
 std::int64_t QuizHandlers::unsettled(PlayerTransaction& tx) {
-  return tx.sql()
-      .prepare(
-          "SELECT MAX(p.id) FROM periods p WHERE p.activity = 'quiz' AND p.drawn = 1 AND p.id > ? AND EXISTS "
-          "(SELECT 1 FROM guesses g WHERE g.period_id = p.id AND g.player_id = ?)")
-      .bind(1, tx.counter("quizSettled", "all"))
-      .bind(2, tx.player().id)
-      .scalar();
+  return ActivityPeriods::unsettled(tx, QuizBook::kActivity, "guesses", "quizSettled");
 }
 
 QuizHandlers::Json QuizHandlers::periodFields(PlayerTransaction& tx, const Period& p) const {
