@@ -203,6 +203,9 @@ class RedPacketData : public engine::Component {
   static std::string GetTaskName(int task, int type);
   // Adopts a newer score (a higher message id); answers the first gain of the list above 0, or -1.
   int UpdateScore(int newAp, int index, const Json& list, bool isflag);
+  // Takes the score of a reply only when its message id is newer than the one shown, so a late reply
+  // does not put an older score back.
+  void AdoptScore(int newAp, int index);
   void ScoreEvent();
   void UpdateTicket(const Json& list);
   // Rebuilds the withdrawal items; a type given twice keeps its first item.

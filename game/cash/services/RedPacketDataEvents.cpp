@@ -60,9 +60,7 @@ void RedPacketData::OnEventReply(const CashReply& reply, int targetType, int fin
   engine::Log::debug("cash event " + std::to_string(targetType) + "/" + std::to_string(finshCountID) +
                      " answered: msgId " + std::to_string(*reply.Int("msgId")));
   if (loginEvent) {
-    score = *reply.Int("score");
-    ScoreSessionIndex = *reply.Int("msgId");
-    ScoreEvent();
+    AdoptScore(*reply.Int("score"), *reply.Int("msgId"));
   } else {
     UpdateScore(*reply.Int("score"), *reply.Int("msgId"), reply.List("changeScoreList"),
                 targetType == static_cast<int>(TargetType::FINISH_COUNT));
@@ -76,12 +74,15 @@ void RedPacketData::OnEventReply(const CashReply& reply, int targetType, int fin
   if (reply.Has("changeTicketList")) UpdateTicket(reply.List("changeTicketList"));
 }
 
+void RedPacketData::AdoptScore(int newAp, int index) {
+  if (ScoreSessionIndex >= index) return;
+  score = newAp;
+  ScoreSessionIndex = index;
+  ScoreEvent();
+}
+
 int RedPacketData::UpdateScore(int newAp, int index, const Json& list, bool isflag) {
-  if (ScoreSessionIndex < index) {
-    score = newAp;
-    ScoreSessionIndex = index;
-    ScoreEvent();
-  }
+  AdoptScore(newAp, index);
   const int gain = firstGain(list);
   if (gain < 0) return -1;
   if (isflag && GetRedPacketEntry()) MoneyPopTip::ShowAddMoney(gain);

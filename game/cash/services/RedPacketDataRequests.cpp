@@ -65,9 +65,7 @@ void RedPacketData::OnRedeemReply(const CashReply& reply) {
           !CashListCheck::OptionalLists(reply.json()))
         return;
       SendGetExchangeRecordListRequest();
-      score = *reply.Int("score");
-      ScoreSessionIndex = *reply.Int("msgId");
-      ScoreEvent();
+      AdoptScore(*reply.Int("score"), *reply.Int("msgId"));
       playerExchangeTimes = *reply.Int("redeemCount");
       ShowMessage("Text_exchange_tip", LocalizeUtil::GetText("Text_exchange_success"), 30);
       if (reply.Has("redpacketList")) SetRedpacketData(reply.List("redpacketList"));

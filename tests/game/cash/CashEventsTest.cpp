@@ -85,6 +85,64 @@ TEST_F(CashEventsTest, AnAnnouncementDoesNotHideTheScoreOfALaterReply) {
   EXPECT_EQ(client->score, server.balance(client->playerId));
 }
 
+struct HeldReply {
+  const char* name;
+  const char* request;                           // whose reply is held back
+  std::function<void(RedPacketData&)> prepare;  // what the request needs first, answered before it
+  std::function<void(RedPacketData&)> send;     // sends it; none: the login sends it (the login event)
+  int exchanges;                                 // withdrawals the client counts at the end
+  friend void PrintTo(const HeldReply& h, std::ostream* os) { *os << h.name; }
+};
+
+class CashLateScoreTest : public CashEventsTest, public ::testing::WithParamInterface<HeldReply> {};
+
+// A reply held back until a later paying event has been answered carries the older message id and score:
+// the client keeps the newer score, the one the server holds.
+TEST_P(CashLateScoreTest, KeepsTheNewerScore) {
+  server.config["initScore"] = 300000;
+  ASSERT_TRUE(server.start());
+  const HeldReply& held = GetParam();
+  std::atomic<bool> holding{!held.send};
+  std::atomic<int> heldBack{0};
+  CashProxy proxy(server.port(), nullptr, [&](const std::string& request) {
+    if (request != held.request || !holding.exchange(false)) return 0.0;
+    ++heldBack;
+    return 0.8;
+  });
+  RedPacketData* client = nullptr;
+  if (held.send) {
+    client = LogIn(proxy.serverListUrl());
+    ASSERT_TRUE(client);
+    held.prepare(*client);
+    ASSERT_TRUE(Settle());
+    holding = true;
+    held.send(*client);
+  } else {
+    WriteSettings(proxy.serverListUrl());
+    SetAttribution("Organic");
+    client = StartClient();
+  }
+  ASSERT_TRUE(PumpUntil([&] { return heldBack == 1; }));
+  ASSERT_TRUE(PumpUntil([&] { return client->isLogin; }));
+
+  RedPacketData::SendPlayerEvent(100, 2001, 0, 1);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(client->score, server.balance(client->playerId));
+  EXPECT_EQ(client->playerExchangeTimes, held.exchanges);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, CashLateScoreTest,
+    ::testing::Values(HeldReply{"LoginEvent", "event.php", nullptr, nullptr, 0},
+                      HeldReply{"Redeem", "redeem.php",
+                                [](RedPacketData& c) {
+                                  c.SendWechatBindRequest("union-t", "Tess", "", "open-t");
+                                  game::WechatManager::SetUserInfo("union-t", "Tess", "", "open-t");
+                                },
+                                [](RedPacketData& c) { c.SendPlayerExchangeRequest(10); },  // 10000 points
+                                1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct BrokenReply {
   const char* name;
   std::function<void(Json&)> rewrite;
