@@ -23,6 +23,7 @@
 #include "server/DefaultConfig.h"
 #include "server/PasswordGenerator.h"
 #include "server/ServerLog.h"
+#include "server/SqliteCashStore.h"
 
 namespace {
 
@@ -172,6 +173,23 @@ std::unique_ptr<cash::CashServer> startLocal(Options& o, const std::filesystem::
   return server;
 }
 
+// The store's writer over the run: what one job costs it and what a batch's commit costs.
+void printWriterTimes(const cash::SqliteCashStore::WriterTimes& a, const cash::SqliteCashStore::WriterTimes& b,
+                      double elapsed) {
+  const double batches = static_cast<double>(std::max<std::int64_t>(1, b.batches - a.batches));
+  const double jobs = static_cast<double>(std::max<std::int64_t>(1, b.jobs - a.jobs));
+  const auto us = [](std::int64_t ns) { return static_cast<double>(ns) / 1000.0; };
+  std::printf("writer: %.0f batches, %.0f jobs (%.1f a batch), busy %.0f %% of the run\n", batches, jobs,
+              jobs / batches,
+              100.0 * us(b.workWallNs - a.workWallNs + b.commitWallNs - a.commitWallNs) / (elapsed * 1e6));
+  std::printf("writer per job: work %.1f us wall, %.1f us cpu; per batch: commit %.0f us wall, %.0f us cpu\n",
+              us(b.workWallNs - a.workWallNs) / jobs, us(b.workCpuNs - a.workCpuNs) / jobs,
+              us(b.commitWallNs - a.commitWallNs) / batches, us(b.commitCpuNs - a.commitCpuNs) / batches);
+  std::printf("writer per job, commit included: %.1f us wall, %.1f us cpu\n",
+              us(b.workWallNs - a.workWallNs + b.commitWallNs - a.commitWallNs) / jobs,
+              us(b.workCpuNs - a.workCpuNs + b.commitCpuNs - a.commitCpuNs) / jobs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,6 +206,10 @@ int main(int argc, char** argv) {
     local = startLocal(o, dir);
   }
 
+  cash::SqliteCashStore::WriterTimes writerBefore;
+  if (auto* sqlite = local ? dynamic_cast<cash::SqliteCashStore*>(local->services().store.get()) : nullptr) {
+    writerBefore = sqlite->writerTimes();
+  }
   std::mutex mutex;
   std::map<std::string, Samples> byKind;
   std::map<std::int64_t, long> answeredMoves;
@@ -235,6 +257,9 @@ int main(int argc, char** argv) {
     std::printf("%-14s %9zu %10.0f %8.2f %8.2f %8.2f %8.2f %8ld\n", k.c_str(), s.ms.size(),
                 static_cast<double>(s.ms.size()) / elapsed, percentile(s.ms, 0.5), percentile(s.ms, 0.9),
                 percentile(s.ms, 0.99), *std::max_element(s.ms.begin(), s.ms.end()), s.failures);
+  }
+  if (auto* sqlite = local ? dynamic_cast<cash::SqliteCashStore*>(local->services().store.get()) : nullptr) {
+    printWriterTimes(writerBefore, sqlite->writerTimes(), elapsed);
   }
   int unbooked = 0;
   if (local) {

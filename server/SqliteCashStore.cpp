@@ -1,5 +1,10 @@
 #include "server/SqliteCashStore.h"
 
+#include <pthread.h>
+#include <time.h>
+
+#include <chrono>
+
 #include "server/SchemaMigrations.h"
 #include "server/SqliteDatabase.h"
 #include "server/SqlPlayerTransaction.h"
@@ -33,7 +38,22 @@ void SqliteCashStore::write(const std::function<void(SqliteDatabase&)>& work) {
   if (job.error) std::rethrow_exception(job.error);
 }
 
+namespace {
+struct Stamp {
+  std::int64_t wallNs;
+  std::int64_t cpuNs;  // of the calling thread
+  static Stamp now() {
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    const auto wall = std::chrono::steady_clock::now().time_since_epoch();
+    return {std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count(),
+            std::int64_t{cpu.tv_sec} * 1000000000 + cpu.tv_nsec};
+  }
+};
+}  // namespace
+
 void SqliteCashStore::writerLoop() {
+  pthread_setname_np(pthread_self(), "cash-writer");  // to find it in top and perf
   constexpr std::size_t kMaxBatch = 1000;
   std::vector<Job*> batch;
   for (;;) {
@@ -46,25 +66,49 @@ void SqliteCashStore::writerLoop() {
         queue_.pop_front();
       }
     }
-    commitBatch(batch);
+    WriterTimes spent;
+    commitBatch(batch, spent);
     {
       std::lock_guard lock(queueMutex_);
       for (Job* j : batch) j->done = true;
+      times_.batches += 1;
+      times_.jobs += static_cast<std::int64_t>(batch.size());
+      times_.workWallNs += spent.workWallNs;
+      times_.workCpuNs += spent.workCpuNs;
+      times_.commitWallNs += spent.commitWallNs;
+      times_.commitCpuNs += spent.commitCpuNs;
     }
     committed_.notify_all();
     batch.clear();
   }
 }
 
+SqliteCashStore::WriterTimes SqliteCashStore::writerTimes() {
+  std::lock_guard lock(queueMutex_);
+  return times_;
+}
+
 // One transaction, one sync: each job inside a savepoint of its own, so a job that fails takes back only
 // its own changes. When the commit itself fails, every job of the batch fails with it.
-void SqliteCashStore::commitBatch(std::vector<Job*>& batch) {
+void SqliteCashStore::commitBatch(std::vector<Job*>& batch, WriterTimes& spent) {
+  const Stamp start = Stamp::now();
   try {
     db_->prepare("BEGIN IMMEDIATE").run();
   } catch (...) {
     for (Job* j : batch) j->error = std::current_exception();
     return;
   }
+  runJobs(batch);
+  const Stamp ran = Stamp::now();
+  commit(batch);
+  const Stamp done = Stamp::now();
+  spent.workWallNs = ran.wallNs - start.wallNs;
+  spent.workCpuNs = ran.cpuNs - start.cpuNs;
+  spent.commitWallNs = done.wallNs - ran.wallNs;
+  spent.commitCpuNs = done.cpuNs - ran.cpuNs;
+}
+
+void SqliteCashStore::runJobs(std::vector<Job*>& batch) {
   for (Job* j : batch) {
     try {
       db_->prepare("SAVEPOINT job").run();
@@ -84,6 +128,9 @@ void SqliteCashStore::commitBatch(std::vector<Job*>& batch) {
       }
     }
   }
+}
+
+void SqliteCashStore::commit(std::vector<Job*>& batch) {
   try {
     db_->prepare("COMMIT").run();
   } catch (...) {

@@ -22,6 +22,16 @@ class SqliteDatabase;
 // rolled back alone. Reads use connections of their own beside the writer.
 class SqliteCashStore : public CashStore {
  public:
+  // What the writer spent so far, summed over its batches (for the load bench).
+  struct WriterTimes {
+    std::int64_t batches = 0;
+    std::int64_t jobs = 0;
+    std::int64_t workWallNs = 0;  // running the jobs
+    std::int64_t workCpuNs = 0;
+    std::int64_t commitWallNs = 0;  // the commit and its sync
+    std::int64_t commitCpuNs = 0;
+  };
+
   explicit SqliteCashStore(const std::filesystem::path& file);
   ~SqliteCashStore() override;
 
@@ -33,6 +43,7 @@ class SqliteCashStore : public CashStore {
   std::vector<LedgerEntry> ledger(std::int64_t playerId) override;
   void withDatabase(std::int64_t now, const std::function<void(SqlConnection&)>& work) override;
   void read(const std::function<void(SqlConnection&)>& work) override;
+  WriterTimes writerTimes();
 
  private:
   struct Job {
@@ -44,7 +55,9 @@ class SqliteCashStore : public CashStore {
   // Runs work on the writer inside the next batch; returns once that batch is committed, rethrowing what work threw.
   void write(const std::function<void(SqliteDatabase&)>& work);
   void writerLoop();
-  void commitBatch(std::vector<Job*>& batch);
+  void commitBatch(std::vector<Job*>& batch, WriterTimes& spent);
+  void runJobs(std::vector<Job*>& batch);
+  void commit(std::vector<Job*>& batch);
 
   const std::filesystem::path file_;
   std::unique_ptr<SqliteDatabase> db_;  // the writer's own connection
@@ -55,6 +68,7 @@ class SqliteCashStore : public CashStore {
   std::deque<Job*> queue_;
   bool stopping_ = false;
   std::thread writer_;
+  WriterTimes times_;  // guarded by queueMutex_
   ConnectionPool<SqliteDatabase> readers_;
 };
 
