@@ -174,6 +174,32 @@ TEST_F(BlockerPlayTest, EveryHitOnAMilkCartonRaisesTheMilkARowAndTheTargetRowTak
   EXPECT_EQ(Kind(8, 5), IBlockType::None);
 }
 
+TEST_F(BlockerPlayTest, MilkThatStartsAtOrAboveTheBellRowLetsTheFirstCartonHitTakeEveryCarton) {
+  struct Case {
+    int milkRows;  // rows 0 .. milkRows - 1 start in milk
+    int bellRow;
+  };
+  for (const Case c : {Case{2, 1}, Case{3, 1}}) {
+    SCOPED_TRACE(std::to_string(c.milkRows) + " rows of milk, bell on row " + std::to_string(c.bellRow));
+    testing_support::BoardCells cells = {{{4, c.bellRow}, "R:BDE"}, {{0, 5}, "O10"}, {{8, 5}, "O10"}};
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < c.milkRows; ++y)
+        if (x != 4 || y != c.bellRow) cells.emplace(std::pair{x, y}, "R:MK");
+    for (const auto& [cell, token] : kThreeBlue) cells.emplace(cell, token);
+    InstallLevel(77, PatternBoard(WithSpareMove(cells)), "N0O:1", 5, level_test::kPatternRefill,
+                 game::GoalTarget::CollectCracker);
+    StartLevel(77);
+    ASSERT_TRUE(RunUntilTakesInput());
+    ASSERT_GE(gm().curOreoMilkHeight, gm().targetOreoMilkHeight);
+    Hit(0, 5);
+    EXPECT_TRUE(gm().canMakeOreoCracker);
+    EXPECT_TRUE(board().listMilkCarton.empty());
+    ExpectSettledAndQuiet();
+    EXPECT_EQ(Kind(0, 5), IBlockType::None);
+    EXPECT_EQ(Kind(8, 5), IBlockType::None);
+  }
+}
+
 TEST_F(BlockerPlayTest, ARescuedFriendLeavesItsCellASecondLaterAndIsCountedEvenWithoutAGoal) {
   for (const char* collect : {"O5:1", "N6:10"}) {
     SCOPED_TRACE(collect);
@@ -414,6 +440,20 @@ TEST_F(BlockerTurnTest, AStunnedPastryBagSkipsOneShotAndShootsAgainTheTurnAfter)
   MatchThreeBlue();
   EXPECT_TRUE(SlotsOf(IBlockType::ChocolateJail).empty()) << "two hits, one stun, one turn lost";
   EXPECT_EQ(board().boardData->blocks[7][0], IBlockType::PastryBag);
+  SwipeToward(6, 7, game::Side::Bottom);
+  ExpectSettledAndQuiet();
+  EXPECT_EQ(SlotsOf(IBlockType::ChocolateJail).size(), 1u);
+}
+
+TEST_F(BlockerTurnTest, AMoveThatBreaksAJailCostsTheBagsTheirShotAndTheNextMoveShootsAgain) {
+  // The middle blue candy of the match is jailed; the bag shoots on every counted turn.
+  Play({{{2, 3}, "N5:O1"}, {{7, 0}, "O6.0.1"}}, "O1:2", 10);
+  auto* bag = dynamic_cast<game::PastryBag*>(Block(7, 0));
+  ASSERT_NE(bag, nullptr);
+  const int counted = bag->currentTurnCount;
+  MatchThreeBlue();
+  EXPECT_TRUE(SlotsOf(IBlockType::ChocolateJail).empty()) << "no shot after the jail broke";
+  EXPECT_EQ(bag->currentTurnCount, counted) << "the lost turn is not counted";
   SwipeToward(6, 7, game::Side::Bottom);
   ExpectSettledAndQuiet();
   EXPECT_EQ(SlotsOf(IBlockType::ChocolateJail).size(), 1u);
