@@ -161,7 +161,9 @@ engine::Routine Ribbon::RemoveKnotEffect() {
   RotateKnot(PlaceEffect(static_cast<E>(static_cast<int>(E::RemoveKnotHP1) + std::min(left, kMaxKnot - 1)), t));
   SoundSFX::PlayCap(SFXIndex::RibbonCut);
   co_await engine::seconds(t);
-  if (left >= 1) CreateKnot(left, curRibbonName);
+  // The knots left now, not those left by this hit: a later hit within t has taken one more, and
+  // showing this hit's count would draw a knot too many and give the link its level back.
+  if (knotLevel >= 1) CreateKnot(knotLevel, curRibbonName);
 }
 
 void Ribbon::RotateRibbonEffect(engine::GameObject* go) const {

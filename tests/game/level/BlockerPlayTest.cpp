@@ -321,6 +321,33 @@ TEST_F(BlockerPlayTest, ABrokenClothButtonTakesItsLineAndTheFarButtonThatHasNoOt
   lineGone();
 }
 
+TEST_F(BlockerPlayTest, AKnotHitAgainBeforeItsLastHitSettledShowsOnlyTheKnotLeft) {
+  // A three-knot link at (0, 1) and a one-knot link at (2, 0) keep the chain from being cut.
+  Play({{{0, 1}, "R:RBN01.3"}, {{1, 1}, "R:RBN01"}, {{2, 1}, "R:RBN01"}, {{2, 0}, "R:RBN01.1"}}, "N6:10");
+  auto* knotted = dynamic_cast<game::Ribbon*>(Block(0, 1));
+  ASSERT_NE(knotted, nullptr);
+  auto knotsShown = [&] {
+    int n = 0;
+    for (const auto& [level, picture] : knotted->dicKnot) n += picture ? 1 : 0;
+    return n;
+  };
+  ASSERT_EQ(knotsShown(), 1);
+  // Two events a moment apart, each taking a knot.
+  Hit(0, 1);
+  Wait(0.2);
+  Hit(0, 1);
+  Wait(2);
+  EXPECT_EQ(knotted->knotLevel, 1);
+  EXPECT_EQ(knotsShown(), 1);
+  EXPECT_EQ(knotted->dicKnot.count(1), 1u) << "the picture of the one knot left";
+  Hit(0, 1);
+  Wait(2);
+  EXPECT_EQ(knotted->knotLevel, 0);
+  EXPECT_EQ(knotsShown(), 0) << "no knot drawn on a link without one";
+  ExpectSettledAndQuiet();
+  EXPECT_EQ(Count(IBlockType::Ribbon), 4);
+}
+
 TEST_F(BlockerPlayTest, ARibbonChainIsCutOnlyWhenItsLastKnotIsGone) {
   Play({{{0, 1}, "R:RBN01.1"}, {{1, 1}, "R:RBN01"}, {{2, 1}, "R:RBN01"}, {{2, 0}, "R:RBN01.1"}}, "N6:10");
   auto* first = dynamic_cast<game::Ribbon*>(Block(0, 1));
