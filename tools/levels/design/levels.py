@@ -41,7 +41,8 @@ class Level:
 
     @property
     def game_mode(self):
-        return {'score': 0, 'bringdown': 1, 'road': 2, 'gingerman': 5, 'jelly': 8, 'digging': 9}[self.mode]
+        return {'score': 0, 'bringdown': 1, 'road': 2, 'gingerman': 5, 'jelly': 8, 'digging': 9,
+                'cracker': 10}[self.mode]
 
 
 L = []

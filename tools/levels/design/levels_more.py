@@ -3,7 +3,7 @@ each brought in on its own and then mixed. Star scores come from the game's own 
 as the greedy simulation knows no blockers."""
 from board import Board
 from levels import C4, C5, Level, rect
-from shapes import FULL, ROUND
+from shapes import ARCH, FULL, HOURGLASS, OPEN97, ROUND
 
 MORE = []
 
@@ -15,6 +15,10 @@ def shape_without(cells):
 
 def each(cells, token):
     return {p: token for p in cells}
+
+
+def row(y, xs):
+    return [(x, y) for x in xs]
 
 
 def rail_loop(cells):
@@ -79,11 +83,11 @@ MORE.append(Level(46, "Chocolate Bars", Board(FULL, colours=C4, blockers=each(JA
                   note="Fourteen jails in two bars along the floor."))
 
 # 47: crackers of one hit point.
-CRACK_47 = rect(1, 0, 7, 1)
+CRACK_47 = rect(0, 0, 8, 0) | set(row(1, [0, 2, 4, 6, 8]))
 MORE.append(Level(47, "Cracker Floor", Board(FULL, colours=C4, blockers=each(CRACK_47, "O2.1")),
                   24, [('O2', len(CRACK_47))], stars=stars_for(len(CRACK_47), 24, 120000, 150000),
                   teaches="crackers break when a match is made next to them",
-                  note="Two rows of crackers along the floor."))
+                  note="Crackers along the floor and on every other cell above it."))
 
 # 48: rock candy under the candies.
 ROCK_48 = rect(2, 2, 6, 6)
@@ -119,3 +123,85 @@ MORE.append(Level(51, "Dig Site",
                   more_boards=[Board(FULL, colours=C4, no_generators=True,
                                      blockers={**each(rect(0, 0, 8, 8), "O8.N1"), (1, 6): "O8.N1.C1",
                                                (7, 7): "O8.N1.C1", (4, 4): "O8.N2"})]))
+
+
+# --- 52-75: drinks, milk cartons, number chocolates, crows, slime, pastry bags, candy factories, yarn and
+# the ginger man, each brought in on a gentle level and then mixed. ---
+
+def drinks(cells, colour, hp=1):
+    return each(cells, f"O11.{colour}.H{hp}")
+
+
+def yarn_line(cells, button=1):
+    """A straight yarn line through the cells in order, a cloth button of the given level on each end."""
+    out = {p: ["YARN"] for p in cells}
+    out[cells[0]] = out[cells[-1]] = [f"YARN.{button}"]
+    return out
+
+
+def numbered(cells, colour=0):
+    """Number chocolates woken in the order of the cells (1 first)."""
+    return {p: f"O13.{colour}:{i}" for i, p in enumerate(cells, start=1)}
+
+
+def merge(*layers):
+    """Cell pieces of several layers (dicts of lists) put together."""
+    out = {}
+    for layer in layers:
+        for p, pieces in layer.items():
+            out.setdefault(p, []).extend(pieces)
+    return out
+
+
+# A tank: the middle columns end three rows up, where the cow bells hang; the milk fills the side wells
+# row by row as the cartons are hit, and the crackers come once it reaches the bells.
+TANK = [*["ooooooooo"] * 6, *["ooo...ooo"] * 3]
+
+# 52: drinks of one colour along the floor; only red matches beside them pop them.
+MORE.append(Level(52, "Fizzy Floor", Board(FULL, colours=C4, weights=[31, 23, 23, 23, 0, 0],
+                                            blockers=drinks(rect(1, 0, 7, 0), 1)),
+                  22, [('O11.1', 7)], stars=stars_for(7, 22, 140000, 201000),
+                  teaches="a drink pops when a match of its own colour is made next to it",
+                  note="Seven red drinks along the floor; only red matches beside them count."))
+
+# 53: yellow drinks on both sides of a cracker block.
+MORE.append(Level(53, "Soda Crackers",
+                  Board(FULL, colours=C4, blockers={**drinks(set(row(1, [2, 4, 6])), 3),
+                                                    **each(rect(2, 0, 6, 0), "O2.1")}),
+                  20, [('O11.3', 3), ('O2', 5)], stars=stars_for(8, 20, 142500, 200500),
+                  teaches="drinks and crackers together",
+                  note="Five crackers on the floor, three yellow drinks standing on them."))
+
+# 54: a cracker level. Every special that hits a carton raises the milk a row; at the bells the cartons go
+# and crackers come down the middle column.
+MORE.append(Level(54, "Milk Tank",
+                  Board(TANK, colours=C4, blockers=each({(1, 5), (4, 5), (7, 5)}, "O10"),
+                        extras=each(set(row(0, [0, 1, 2, 6, 7, 8]) + row(1, [0, 1, 2, 6, 7, 8])), ["MK"]),
+                        bds_columns=[4], bde=row(3, [3, 4, 5])),
+                  28, [('N0O', 3)], mode='cracker', keep_show=2, stars=stars_for(3, 28, 87500, 126000),
+                  teaches="specials that hit the milk cartons raise the milk; at the bells the crackers come",
+                  note="Three cartons on row 5 (one horizontal line bomb takes all three); the milk starts on the "
+                       "two lowest rows of the side wells and must reach the bells on row 3; then three crackers come down "
+                       "the middle."))
+
+# 55: drinks of two colours that take two hits each, rock candy in the middle.
+MORE.append(Level(55, "Two Sodas",
+                  Board(FULL, colours=C4, blockers={**drinks({(2, 1), (6, 1)}, 2), **drinks({(4, 1)}, 4, 2),
+                                                    **each(rect(1, 0, 7, 0), "O2.1")},
+                        extras=each(rect(3, 4, 5, 5), ["B1"])),
+                  18, [('O11', 3), ('O2', 7), ('B', 6)], hard=True, stars=stars_for(16, 18, 145000, 212500),
+                  teaches="drinks of several colours, each needing two matches",
+                  note="Two orange drinks and a green one of two hits stand on a floor of crackers; "
+                       "six rock candies in the middle."))
+
+# 56: number chocolates on the floor, woken one after the other.
+MORE.append(Level(56, "Counting Sweets", Board(FULL, colours=C4, blockers=numbered(row(0, [1, 3, 5, 7]))),
+                  26, [('O13', 4)], stars=stars_for(4, 26, 140000, 220500),
+                  teaches="number chocolates wake in order: match the awake one to wake the next",
+                  note="Four wrapped chocolates along the floor; number 1 wakes at the start."))
+
+# 57: a breather on the round board.
+MORE.append(Level(57, "Sugar Rush", Board(ROUND, colours=C4, extras=each(rect(2, 2, 6, 4), ["B1"])),
+                  16, [('B', 15), ('N3', 35)], stars=stars_for(50, 16, 259500, 296500),
+                  teaches="",
+                  note="Breather: fifteen rock candies low on the round board and yellows."))

@@ -360,6 +360,7 @@ void addGoalIcons(SpriteTable& t) {
   add(t, "icon_collect_n0b", 48, 48, drawnFrom(t, "candy_pearl_bomb", 0.95));
   add(t, "icon_collect_n0w", 48, 48, drawnFrom(t, "candy_rainbow", 0.95));
   add(t, "icon_collect_n0d", 48, 48, drawnFrom(t, "bringdown_hat", 0.95));
+  add(t, "icon_collect_n0o", 48, 48, drawnFrom(t, "bringdown_cracker", 0.95));
   add(t, "icon_collect_j", 48, 48, jellyIcon);
   add(t, "icon_collect_brisella", 48, 48, roadIcon(t));
 }
