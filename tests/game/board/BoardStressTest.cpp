@@ -262,7 +262,7 @@ class BoardStressTest : public BoardTest {
 TEST_F(BoardStressTest, EveryShippedBoardSurvivesWavesOfCrushes) {
   if (!std::filesystem::exists(ShippedTables() / "MapData.json")) GTEST_SKIP() << "no shipped level tables";
   const std::vector<int> levels = ShippedLevels();
-  ASSERT_EQ(levels.size(), 51u);
+  ASSERT_EQ(levels.size(), 57u);
   for (int gid : levels)
     for (uint32_t seed : {7u, 2026u}) {
       SCOPED_TRACE("level " + std::to_string(gid) + " seed " + std::to_string(seed));

@@ -48,7 +48,7 @@ TEST(ProgramRunTest, BadInputEndsWithAClearMessageAndTheRunAlwaysEnds) {
       {"--headless --frames 5 --data-dir {dir}/file/data", 2, "cannot write to the data folder"},
       {"--headless --frames 5 --data-dir /proc", 2, "cannot write to the data folder /proc;"},
       {"--headless --frames 5 --data-dir {dir}/data --assets {dir}/nothing", 2, "there is no assets folder at"},
-      {"--headless --frames 5 --data-dir {dir}/data --level 52", 2, "there is no level 52 (the level tables hold levels 1 to"},
+      {"--headless --frames 5 --data-dir {dir}/data --level 999", 2, "there is no level 999 (the level tables hold levels 1 to"},
       {"--headless --frames 5 --data-dir {dir}/data --level 7 --level-file " + holes, 2,
        "there is no level 7 (the level tables hold only level 101)"},
       {"--headless --frames 5 --data-dir {dir}/data --level 5 --level-file {dir}/boardless.json", 2,

@@ -33,8 +33,8 @@ TEST_F(LobbySceneTest, TheDataTablesAreLoadedOnceTheLobbyShowsAndTheProgressCome
   auto* tables = ServerDataTable::Instance();
   EXPECT_EQ(tables->m_dicTableCoin.Count(), 5u) << "the coin table";
   EXPECT_FALSE(tables->m_dicTableItemShop.empty()) << "the item table";
-  EXPECT_EQ(ServerDataTable::MAX_LEVEL, 51) << "the options table";
-  EXPECT_EQ(MapData::dicServerGameData.size(), 51u) << "the level headers";
+  EXPECT_EQ(ServerDataTable::MAX_LEVEL, 57) << "the options table";
+  EXPECT_EQ(MapData::dicServerGameData.size(), 57u) << "the level headers";
   EXPECT_FALSE(MapData::dicArrayServerMapData.empty()) << "the boards";
 
   PlayerDataManager::Instance()->SetCoin(321);
@@ -60,17 +60,17 @@ TEST_F(LobbySceneTest, TheCurrentLevelsEpisodeIsOpenAndTheRowsCoverEveryLevel) {
       {false, 1, 3, 0, "1~20 Levels", 20},
       {false, 21, 3, 1, "21~40 Levels", 20},
       {false, 40, 3, 1, "21~40 Levels", 20},
-      {false, 51, 3, 2, "41~51 Levels", 11},
+      {false, 57, 3, 2, "41~57 Levels", 17},
       {true, 45, 6, 2, "41~60 Levels", 20},
       {true, 105, 6, 5, "101~105 Levels", 5},  // a short last row, its balls ending at the last level
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.level) + (c.moreLevels ? " of 105" : " of 51"));
+    SCOPED_TRACE(std::to_string(c.level) + (c.moreLevels ? " of 105" : " of 57"));
     moreLevels = c.moreLevels;
     restartOnSameData();
     startLobby(c.level);
     ASSERT_EQ(lobby->listObj.size(), c.rows);
-    EXPECT_EQ(GameDataLoadManager::Instance()->LobbyLoadedLevelBallCount, c.moreLevels ? 105 : 51);
+    EXPECT_EQ(GameDataLoadManager::Instance()->LobbyLoadedLevelBallCount, c.moreLevels ? 105 : 57);
     for (size_t i = 0; i < c.rows; ++i) {
       const bool open = static_cast<int>(i) == c.openRow;
       EXPECT_EQ(row(static_cast<int>(i))->tweenState, open ? UIEpisodeItemList::EpisodeItemTweenState::Open

@@ -145,7 +145,7 @@ TEST_F(ScriptRunTest, MistakesEndTheRunNamingTheLine) {
       {"frames 2\nscreenshot /proc/no/such.png\n", "--level 1", 1, "play.txt line 2: screenshot: cannot write /proc/no/such.png"},
       // Level 1's tutorial page waits for the player, so the board never takes input.
       {"frames 1\nidle\n", "--level 1", 1, "play.txt line 2: idle: the board took no input within 60 s of game time"},
-      {"frames 1\n", "--level 52", 2, "there is no level 52"},
+      {"frames 1\n", "--level 999", 2, "there is no level 999"},
       {"wait-scene Lobby\n", "--level 1", 1, "play.txt line 1: wait-scene: the game did not show Lobby within 60 s of game time"},
       {"frames 1\n", "--level 1 --frames 5", 2, "--frames does not go with a scripted or bot run"},
       {"frames 1\n", "--level 1-3", 2, "a range of levels is played by the bot only"},
