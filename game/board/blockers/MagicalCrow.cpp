@@ -12,8 +12,19 @@ namespace game {
 
 namespace {
 
+// Specials and other pieces, but no goal piece: a pecked piece vanishes uncounted, so a pecked number
+// chocolate would stop its chain of numbers (and its goal) for good, as a bring-down piece or a milk
+// cracker would be lost to theirs.
 bool Peckable(const Crow& /*me*/, const Chip& c) {
-  return !c.targetAttakMagicCrow && c.chipType != ChipType::SimpleChip && c.chipType != ChipType::BringDown;
+  switch (c.chipType) {
+    case ChipType::SimpleChip:
+    case ChipType::BringDown:
+    case ChipType::OreoCracker:
+    case ChipType::NumberChocolate:
+      return false;
+    default:
+      return !c.targetAttakMagicCrow;
+  }
 }
 
 }  // namespace

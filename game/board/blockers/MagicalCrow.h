@@ -3,8 +3,9 @@
 
 namespace game {
 
-// A crow with a hat that first pecks a neighbouring special candy (or other non-candy piece), which
-// vanishes without going off; only when there is none it walks like a crow.
+// A crow with a hat that first pecks a neighbouring special candy (or another piece that is neither a
+// plain candy nor a goal piece), which vanishes without going off; only when there is none it walks
+// like a crow.
 class MagicalCrow : public Crow {
  public:
   static constexpr float kAttackEffectTime = 1.117f;

@@ -432,6 +432,19 @@ TEST_F(BlockerTurnTest, AMagicalCrowPecksASpecialBesideItInsteadOfWalkingAndTheS
   for (int x : {5, 8}) EXPECT_EQ(dynamic_cast<game::Crunky*>(Block(x, 1))->level, 3) << "no blast along the row";
 }
 
+TEST_F(BlockerTurnTest, AMagicalCrowLeavesGoalPiecesBesideItAloneAndWalksInstead) {
+  // The crow's only free neighbour holds the number chocolate piece woken at the start; pecked, it would
+  // vanish uncounted and its chain of numbers would stop for good.
+  Play({{{6, 1}, "O7"}, {{7, 1}, "O13.2:1"}, {{8, 1}, "O13.3:2"}, {{5, 1}, "O2.3"}, {{6, 0}, "O2.3"}, {{6, 2}, "O2.3"}},
+       "O13:2", 10);
+  ASSERT_EQ(At(7, 1), std::pair(game::ChipType::NumberChocolate, 1));
+  MatchThreeBlue();
+  EXPECT_EQ(gm().magicalCrowHitCount, 0);
+  EXPECT_EQ(Kind(7, 1), IBlockType::MagicalCrow) << "it walked onto the piece's cell";
+  EXPECT_EQ(At(6, 1), std::pair(game::ChipType::NumberChocolate, 1)) << "the piece took the crow's old cell";
+  EXPECT_EQ(Goal(CollectBlockType::NumberChocolate), 2);
+}
+
 TEST_F(BlockerTurnTest, APastryBagShootsAJailOntoACandyOnItsTurn) {
   // Shoots every counted turn (interval 0); the level's first pass shoots nothing.
   Play({{{7, 0}, "O6.0.1"}}, "N6:30", 10);
