@@ -1,6 +1,7 @@
 #include "game/tools/LevelProbe.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "game/board/ControlAssistant.h"
 #include "game/board/SlotForChip.h"
 #include "game/board/Slot.h"
+#include "game/board/SlotTeleport.h"
 #include "game/foundation/Popup.h"
 #include "game/foundation/PopupManager.h"
 #include "game/foundation/ReferenceCanvas.h"
@@ -164,13 +166,38 @@ std::string LevelProbe::BusyCounterFault() {
   return {};
 }
 
+std::set<std::pair<int, int>> LevelProbe::FedCells() {
+  std::set<std::pair<int, int>> cells;
+  if (!BoardManager::main) return cells;
+  std::set<Slot*> fed;
+  std::vector<Slot*> open;
+  for (Slot* s : BoardManager::main->AllSlots())
+    if (s->generator && fed.insert(s).second) open.push_back(s);
+  while (!open.empty()) {
+    Slot* d = open.back();
+    open.pop_back();
+    std::vector<Slot*> next = {d->GetNearSlotDropDown()};
+    if (!d->DropLock()) {
+      next.push_back(d->GetNearSlotDropDownLeft());
+      next.push_back(d->GetNearSlotDropDownRight());
+    }
+    if (auto* t = d->getComponent<SlotTeleport>()) next.push_back(t->target.get());
+    for (Slot* n : next)
+      if (n && n->gravity && fed.insert(n).second) open.push_back(n);
+  }
+  for (Slot* s : fed) cells.emplace(s->x, s->y);
+  return cells;
+}
+
 std::string LevelProbe::QuietBoardFault() {
   if (!Main() || !BoardManager::main) return {};
   if (std::string busy = BusyCounterFault(); !busy.empty()) return busy;
+  const std::set<std::pair<int, int>> fed = FedCells();
   for (const Slot* slot : BoardManager::main->AllSlots()) {
     if (HoldsNoChip(*slot)) continue;
     const Chip* chip = slot->GetChip();
     const std::string cell = "(" + std::to_string(slot->x) + ", " + std::to_string(slot->y) + ")";
+    if (!chip && !fed.count({slot->x, slot->y})) continue;
     if (!chip) return "cell " + cell + " holds no chip";
     if (!Resting(*chip)) return "the chip of cell " + cell + " is not resting on its slot";
     if (!BoardManager::main->boardData) continue;

@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/core/Math.h"
 
@@ -54,8 +56,11 @@ class LevelProbe {
   static bool Resting(const Chip& chip);
   // Empty when every busy counter is 0; else the first that is not.
   static std::string BusyCounterFault();
+  // The cells that a generator can reach by falls, slides and teleports; a cleared cell outside them
+  // (under a hole, or sealed in by dirt or crackers) rightly stays empty.
+  static std::set<std::pair<int, int>> FedCells();
   // Empty when the quiet board keeps the contract: every busy counter at 0, and every cell that can
-  // hold a chip holds one resting on its slot; else what is wrong.
+  // hold a chip and is fed holds one resting on its slot; else what is wrong.
   static std::string QuietBoardFault();
 };
 

@@ -24,6 +24,7 @@
 #include "game/gamedata/MapDataHooks.h"
 #include "game/level/LevelTables.h"
 #include "game/level/GameMain.h"
+#include "game/tools/LevelProbe.h"
 #include "support/BoardScene.h"
 #include "support/BoardText.h"
 #include "support/EngineFixture.h"
@@ -161,29 +162,9 @@ class BoardTest : public testing_support::EngineFixture {
       EXPECT_EQ(board().boardData->chips[s->x][s->y], c->id);
     }
   }
-  // The cells that a generator can reach by falls, slides and teleports; a crushed cell outside
-  // them (under a hole, say) rightly stays empty.
-  std::set<std::pair<int, int>> FedCells() {
-    std::set<game::Slot*> fed;
-    std::vector<game::Slot*> open;
-    for (game::Slot* s : board().AllSlots())
-      if (s->generator && fed.insert(s).second) open.push_back(s);
-    while (!open.empty()) {
-      game::Slot* d = open.back();
-      open.pop_back();
-      std::vector<game::Slot*> next = {d->GetNearSlotDropDown()};
-      if (!d->DropLock()) {
-        next.push_back(d->GetNearSlotDropDownLeft());
-        next.push_back(d->GetNearSlotDropDownRight());
-      }
-      if (auto* t = d->getComponent<game::SlotTeleport>()) next.push_back(t->target.get());
-      for (game::Slot* n : next)
-        if (n && n->gravity && fed.insert(n).second) open.push_back(n);
-    }
-    std::set<std::pair<int, int>> cells;
-    for (game::Slot* s : fed) cells.emplace(s->x, s->y);
-    return cells;
-  }
+  // The cells that a generator can reach; a crushed cell outside them (under a hole, say) rightly
+  // stays empty.
+  std::set<std::pair<int, int>> FedCells() { return game::LevelProbe::FedCells(); }
   // ExpectSettled, where cells nothing can feed may also be empty, and so may a cell that a blocker
   // holds alone (a crow may walk onto a generator).
   void ExpectSettledWhereFed() {

@@ -1,6 +1,6 @@
 // The bot's check of a quiet board: a settled board passes, and each way the board contract can break
 // (a busy counter left up, a cell without its chip, a chip off its slot, a chip the board data does not
-// know) is named.
+// know) is named; a cell that nothing can feed may stand empty.
 #include <gtest/gtest.h>
 
 #include "game/board/BoardTestSupport.h"
@@ -44,6 +44,19 @@ TEST_F(QuietBoardCheckTest, ACellWithoutItsChipAtRestIsNamed) {
   slot(3, 4)->slotForChip->chip = nullptr;
   EXPECT_EQ(LevelProbe::QuietBoardFault(), "cell (3, 4) holds no chip");
   slot(3, 4)->slotForChip->chip = c;
+  EXPECT_EQ(LevelProbe::QuietBoardFault(), "");
+}
+
+using SealedCellTest = board_test::BoardTest;
+
+TEST_F(SealedCellTest, ACellNothingCanFeedMayStandEmpty) {
+  // Dirt over (2..4, 1) seals (3, 0) in: once its candy is gone, no fall or slide can reach it.
+  InstallBoard(2, board_test::FullBoard({{{2, 1}, "O8.N3"}, {{3, 1}, "O8.N3"}, {{4, 1}, "O8.N3"}}));
+  Build(2);
+  RunUntilIdle();
+  Crush(3, 0);
+  RunUntilIdle();
+  ASSERT_EQ(chip(3, 0), nullptr);
   EXPECT_EQ(LevelProbe::QuietBoardFault(), "");
 }
 
