@@ -192,6 +192,7 @@ Slot* BoardManager::DigCreateSlot(int x, int y) {
   boardData->rockCandyTile[x][y] = m.rockCandyTileDig[uv.x][uv.y];
   boardData->dropDirection[x][y] = m.dropDirectionDig[uv.x][uv.y];
   boardData->dropLock[x][y] = m.dropLockDig[uv.x][uv.y];
+  slot->GenerateRockCandy(boardData->rockCandyTile[x][y]);
   slot->SetDropDirection(boardData->dropDirection[x][y]);
   slot->SetDropLock(boardData->dropLock[x][y]);
   slot->Initialize();

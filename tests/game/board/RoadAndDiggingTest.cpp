@@ -160,7 +160,9 @@ TEST_F(RoadAndDiggingTest, TheDiggingConditionFollowsTheHighestDigBlock) {
 
 TEST_F(RoadAndDiggingTest, TheBoardScrollsALineAtATimeUntilTheDirtIsFarEnoughUp) {
   // Dirt on row 1: one scroll lifts it to row 2 (still low: one more), the next to row 3 (stop).
-  InstallBoards(84, game::GoalTarget::Digging, {DigWindow(1), board_test::BoardText({})});
+  // The dig map's top rows, the first to come in, carry rock candy in column 4.
+  InstallBoards(84, game::GoalTarget::Digging,
+                {DigWindow(1), board_test::BoardText({{{4, 8}, "R:B1"}, {{4, 7}, "R:B2"}})});
   Build(84);
   RunUntilIdle();
   game::Slot* bottom = slot(4, 0);
@@ -181,6 +183,11 @@ TEST_F(RoadAndDiggingTest, TheBoardScrollsALineAtATimeUntilTheDirtIsFarEnoughUp)
   EXPECT_FALSE(top) << "the old top row left the window, its slot gone";
   EXPECT_NE(slot(4, 0), nullptr) << "new lines came in at the bottom";
   EXPECT_NE(chip(4, 0), nullptr);
+  EXPECT_TRUE(slot(4, 1)->IsExistRockCandy()) << "the lines bring their rock candy";
+  EXPECT_TRUE(slot(4, 0)->IsExistRockCandy());
+  Crush(4, 0);
+  EXPECT_TRUE(slot(4, 0)->IsExistRockCandy()) << "two levels";
+  EXPECT_EQ(board().boardData->rockCandyTile[4][0], 1);
   EXPECT_FALSE(board().isProcessDigBoard);
   RunUntilIdle();
   ExpectCountersZero();
