@@ -185,6 +185,9 @@ Chip* BoardManager::AddPowerup(int x, int y, Powerup kind, int colour) {
     case Powerup::OreoCracker:
       made = GetOreoCrackerChip(x, y, at);
       break;
+    case Powerup::CandyChip:
+      made = GetNewCandyChip(x, y, at, false);
+      break;
     case Powerup::ColorRandomLineBomb: {
       const int r = engine::Random::range(0, 3);
       if (r == 0)

@@ -18,6 +18,7 @@
 #include "game/board/SlotGravity.h"
 #include "game/board/SpawnStringBlock.h"
 #include "game/board/combos/RainbowChipMixEffect.h"
+#include "game/board/combos/SmallCandyMixEffect.h"
 #include "game/foundation/PopupManager.h"
 #include "game/foundation/SoundSFX.h"
 #include "game/foundation/Utils.h"
@@ -355,7 +356,7 @@ engine::Routine Chip::CombineBombLeave() {
   HideChip(false);
 }
 
-void Chip::DestroyChip(int fromCrushId, Side /*crushDir*/, bool ignoreBlockCrush) {
+void Chip::DestroyChip(int fromCrushId, Side crushDir, bool ignoreBlockCrush) {
   SlotForChip* holder = parentSlot.get();
   if (!destroyable || destroing || !holder || !holder->slot) return;
   StopBounceEffect();
@@ -371,9 +372,13 @@ void Chip::DestroyChip(int fromCrushId, Side /*crushDir*/, bool ignoreBlockCrush
     CrushRainbowBomb(fromCrushId);
     return;
   }
-  // The candy chip leaves its cell; the roll that takes its place comes with the rolling candies.
-  if (auto* candy = dynamic_cast<CandyChip*>(this); candy && holder->GetChip() == this) {
+  // The candy chip leaves its cell to a small candy that rolls from it.
+  if (auto* candy = dynamic_cast<CandyChip*>(this)) {
+    if (holder->GetChip() != this) return;
+    const int x = holder->slot->x, y = holder->slot->y;
+    const engine::Vec3 at = transform().position();
     candy->CrushCandyChip();
+    SmallCandyMixEffect::RollFrom(x, y, at, SmallCandyMixEffect::RollSideForCrush(crushDir));
     return;
   }
   destroing = true;

@@ -16,6 +16,8 @@
 #include "game/board/Chip.h"
 #include "game/board/Slot.h"
 #include "game/board/SlotForChip.h"
+#include "game/board/combos/BombMixEffect.h"
+#include "game/board/combos/SmallCandyMixEffect.h"
 #include "game/cash/services/ViewContoller.h"
 #include "game/foundation/PopupManager.h"
 #include "game/foundation/ReferenceCanvas.h"
@@ -242,6 +244,7 @@ void ControlAssistant::SwipeToward(engine::Vec2 move) {
   }
   for (Side side : Utils::straightSides) {
     if (!WithinQuarter(move, side)) continue;
+    if (RollCandyChip(side)) continue;
     // A held chip toward a neighbour that may not be controlled does nothing on that side; the swap
     // routine refuses the rest of what it cannot do.
     Chip* held = pressedChip.get();
@@ -251,6 +254,32 @@ void ControlAssistant::SwipeToward(engine::Vec2 move) {
     if (neighbour && !neighbour->canBeControl) continue;
     held->Swap(side);
   }
+}
+
+bool ControlAssistant::RollCandyChip(Side side) {
+  CandyChip* candy = pressedCandyChip.get();
+  SlotForChip* holder = candy ? candy->parentSlot.get() : nullptr;
+  Slot* own = holder ? holder->slot.get() : nullptr;
+  GameMain* gm = GameMain::main.get();
+  if (!own || !gm || !gm->CanIMatch()) return false;
+  // A candy chip under a blocker, toward no cell or a cell that may not be played, does nothing.
+  if (own->GetBlock()) return true;
+  Slot* neighbour = (*holder)[side];
+  if (!neighbour || !neighbour->canBeControl) return true;
+  Chip* other = neighbour->GetChip();
+  if (other && other->chipType == ChipType::MouseChip) return true;
+  if (other && !neighbour->GetBlock() && BombMixEffect::ContainsPair(ChipType::CandyChip, other->chipType)) {
+    candy->Swap(side);
+    return true;
+  }
+  // Toward anything it does not combine with, the candy rolls off without a swap: a move.
+  gm->TurnStart();
+  const engine::Vec3 at = own->transform().position();
+  const int x = own->x, y = own->y;
+  candy->CrushCandyChip();
+  SmallCandyMixEffect::RollFrom(x, y, at, side);
+  gm->TurnEnd(true);
+  return true;
 }
 
 }  // namespace game

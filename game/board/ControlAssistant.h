@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/foundation/Side.h"
 
 namespace engine {
 class Camera;
@@ -81,6 +82,9 @@ class ControlAssistant : public engine::Component {
   void Hold(engine::Vec2 screen, bool mobile);
   void Shake(engine::Vec2 screen);
   void SwipeToward(engine::Vec2 move);
+  // A held candy chip swiped toward `side`: swaps with a partner it combines with, or rolls away.
+  // False when the candy chip does not decide the side (none held, no cell, board not quiet).
+  bool RollCandyChip(Side side);
   bool IsStraightNeighbourOfPressed(const Chip& chip) const;
 };
 

@@ -28,13 +28,20 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
                            "RainbowChipMixEffect", "RainbowRainbowMixEffect", "RainbowSimpleMixEffect",
                            "RainbowHBombMixEffect", "RainbowVBombMixEffect"})
     t.Add(mix++, std::string(name));
+  for (const char* name : {"LargeCandyMixEffect", "SmallCandyMixEffect", "SmallCandyHVBombMixEffect",
+                           "SmallCandySimpleBombMixEffect", "SmallCandyRainbowBombMixEffect", "CandyAfterMixEffectBomb",
+                           "CandyAfterMixEffectHVBomb"})
+    t.Add(mix++, std::string(name));
   run(46, "EffPlusMove");
   run(52, "EffBombMake");
   run(58, "EffHBombMake");
   run(64, "EffVBombMake");
   t.Add(SpawnStringBlockType::SmallCandyMake, "EffSmallCandyMake");
   t.Add(SpawnStringBlockType::RainbowBombMake, "EffRainbowMake");
+  t.Add(SpawnStringBlockType::LargeCandyMake, "EffLargeCandyMake");
   t.Add(SpawnStringBlockType::RainbowRainbowMixMake, "EffRainbowRainbowMixMake");
+  t.Add(SpawnStringBlockType::SmallCandyRolling, "EffSmallCandyRolling");
+  t.Add(SpawnStringBlockType::LargeCandyRolling, "EffLargeCandyRolling");
   t.Add(SpawnStringBlockType::OreoCracker, "EffOreoCracker");
   t.Add(SpawnStringBlockType::NumberChocolate, "NumberChocolate");
   return t;

@@ -25,6 +25,14 @@ DictEnumKeyGenericVal<std::string> MakeTable() {
   t.Add(T::VBombBombMixCrush, "EffVBombBombMix");
   t.Add(T::HVBombMixCrush, "EffHVBombMix");
   t.Add(T::RainbowRainbowMixRemove, "EffRainbowRainbowMixRemove");
+  t.Add(T::CandyCrush, "EffCandyCrush");
+  t.Add(T::LargeCandyCrush, "EffLargeCandyCrush");
+  run(44, "EffSmallCandyHVMixMake", kLetters);
+  run(50, "EffSmallCandyHVMixRemove", kLetters);
+  run(56, "EffSmallCandyHVMixLine", kLetters);
+  run(62, "EffSmallCandyBombMixMake", kLetters);
+  run(68, "EffSmallCandyBombMixRemove", kLetters);
+  run(74, "EffSmallCandyBombMixLine", kLetters);
   t.Add(T::JamShootPurple, "Eff_jam_yellow_attack");
   t.Add(T::JamSpreadPurple, "Eff_jam_yellow_damage");
   t.Add(T::ScoreEffect, "ScoreEffect");

@@ -20,6 +20,7 @@ SpriteTable SpriteTable::standard() {
   addLobbySprites(t);
   addBlockerSprites(t);
   addComboSprites(t);
+  addRollingSprites(t);
   addDigSprites(t);
   addResultSprites(t);
   return t;

@@ -8,6 +8,8 @@
 #include "game/board/Slot.h"
 #include "game/board/SlotForChip.h"
 #include "game/board/SpawnStringBlock.h"
+#include "game/board/combos/LargeCandyMixEffect.h"
+#include "game/board/combos/SmallCandyMixEffect.h"
 #include "game/foundation/SoundSFX.h"
 #include "game/gamedata/MapData.h"
 #include "game/level/GameMain.h"
@@ -42,6 +44,11 @@ void BombMixEffect::Initialize() {
       {C::RainbowBomb, C::SimpleBomb, T::RainbowSimpleMixEffect},
       {C::RainbowBomb, C::HBomb, T::RainbowHBombMixEffect},
       {C::RainbowBomb, C::VBomb, T::RainbowVBombMixEffect},
+      {C::CandyChip, C::CandyChip, T::LargeCandyMixEffect},
+      {C::CandyChip, C::HBomb, T::SmallCandyHVBombMixEffect},
+      {C::CandyChip, C::VBomb, T::SmallCandyHVBombMixEffect},
+      {C::CandyChip, C::SimpleBomb, T::SmallCandySimpleBombMixEffect},
+      {C::CandyChip, C::RainbowBomb, T::SmallCandyRainbowBombMixEffect},
   };
   for (const Row& r : kRows) table().emplace(BombPair(r.a, r.b), r.effect);
 }
@@ -82,7 +89,7 @@ void BombMixEffect::PaintPairJelly(Slot* at, Slot* from) {
 }
 
 void BombMixEffect::Mix(const BombPair& pair, SlotForChip* slot, SlotForChip* slotFrom, int targetId, int subId,
-                        Side /*swapDirection*/) {
+                        Side swapDirection) {
   auto it = data().find(pair);
   if (it == data().end() || !slot) return;
   Slot* at = slot->slot.get();
@@ -108,7 +115,20 @@ void BombMixEffect::Mix(const BombPair& pair, SlotForChip* slot, SlotForChip* sl
   effect->id = effect->targetId = targetId;
   effect->subId = subId;
   effect->StartMixEffect();
-  SoundSFX::PlayCap(SFXIndex::Fusion);
+  if (pair == BombPair(ChipType::SimpleBomb, ChipType::CandyChip))
+    SoundSFX::Play(SFXIndex::Fusion, false, 0.2f);
+  else
+    SoundSFX::PlayCap(SFXIndex::Fusion);
+  if (auto* large = dynamic_cast<LargeCandyMixEffect*>(effect)) {
+    // Both cells stay closed; the large candy lets them go once it has started.
+    large->Rolling(swapDirection, at, from);
+    return;
+  }
+  if (auto* small = dynamic_cast<SmallCandyMixEffect*>(effect)) {
+    effect->ReleaseHeldCells();
+    small->CreateMix(swapDirection);
+    return;
+  }
   // The cell the swiped piece left refills soon; the effect's own cell stays closed until it ends.
   if (from) from->PauseGravity(0.24f);
 }

@@ -9,6 +9,11 @@
 #include "game/board/combos/SimpleHBombMixEffect.h"
 #include "game/board/combos/SimpleSimpleMixEffect.h"
 #include "game/board/combos/SimpleVBombMixEffect.h"
+#include "game/board/combos/LargeCandyMixEffect.h"
+#include "game/board/combos/SmallCandyHVBombMixEffect.h"
+#include "game/board/combos/SmallCandyMixEffect.h"
+#include "game/board/combos/SmallCandyRainbowBombMixEffect.h"
+#include "game/board/combos/SmallCandySimpleBombMixEffect.h"
 
 namespace game {
 
@@ -37,6 +42,13 @@ void registerComboComponents() {
       .base<Chip>()
       .field("targetBomb", &RainbowBombMixEffect::targetBomb);
   ComponentRegistry::type<RainbowRainbowMixEffect>("RainbowRainbowMixEffect").base<Chip>();
+  ComponentRegistry::type<SmallCandyMixEffect>("SmallCandyMixEffect").base<Chip>();
+  ComponentRegistry::type<SmallCandyHVBombMixEffect>("SmallCandyHVBombMixEffect").base<Chip>();
+  ComponentRegistry::type<SmallCandySimpleBombMixEffect>("SmallCandySimpleBombMixEffect").base<Chip>();
+  ComponentRegistry::type<SmallCandyRainbowBombMixEffect>("SmallCandyRainbowBombMixEffect")
+      .base<Chip>()
+      .field("TemplateRollingEffect", &SmallCandyRainbowBombMixEffect::TemplateRollingEffect);
+  ComponentRegistry::type<LargeCandyMixEffect>("LargeCandyMixEffect").base<Chip>();
   ComponentRegistry::type<ComboBeam>("ComboBeam").field("width", &ComboBeam::width);
 }
 

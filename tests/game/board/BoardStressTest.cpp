@@ -303,15 +303,15 @@ TEST_F(BoardStressTest, TheSameSeedShakesEveryShippedBoardTheSameWay) {
   }
 }
 
-// The shapes the shipped levels lack: holes, sideways gravity, tunnels, a teleport across a gap, and
-// a board with every blocker kind that a level places.
+// The shapes the shipped levels lack: holes, sideways gravity, tunnels, a teleport across a gap, a
+// board with every blocker kind that a level places, and candy chips placed and dropped in.
 TEST_F(BoardStressTest, FixtureBoardsWithTunnelsATeleportAndBlockersSurviveWavesOfCrushes) {
   struct Case {
     const char* file;
     int gid;
   };
   for (const Case& c : {Case{"holes.json", 101}, Case{"gravity_right.json", 102}, Case{"walls_tunnels.json", 103},
-                        Case{"blockers.json", 104}, Case{"", 50}})
+                        Case{"blockers.json", 104}, Case{"candy_chips.json", 105}, Case{"", 50}})
     for (uint32_t seed : {7u, 1234567u, 2026u, 5u}) {
       SCOPED_TRACE(std::string(c.file) + " seed " + std::to_string(seed));
       Restart(seed);

@@ -26,7 +26,8 @@ TEST(SpawnTables, NamesFollowTheTables) {
   EXPECT_EQ(game::SpawnStringBlock::Get(B::VBombPurple), "EffVBombP");
   EXPECT_EQ(game::SpawnStringBlock::Get(B::RainbowVBombMixEffect), "RainbowVBombMixEffect");
   EXPECT_EQ(game::SpawnStringBlock::Get(B::HBombMakeGreen), "EffHBombMakeG");
-  EXPECT_EQ(game::SpawnStringBlock::Get(B::LargeCandyMake), "");
+  EXPECT_EQ(game::SpawnStringBlock::Get(B::LargeCandyMake), "EffLargeCandyMake");
+  EXPECT_EQ(game::SpawnStringEffect::Get(E::SmallCandyBombMixLinePurple), "EffSmallCandyBombMixLineP");
   EXPECT_EQ(game::SpawnStringEffect::Get(E::BringDownEffectSwallowBag), "Obstacle_bd_bag");
   EXPECT_EQ(game::SpawnStringEffect::Get(E::JamShootPurple), "Eff_jam_yellow_attack");
   EXPECT_EQ(game::SpawnStringEffect::Get(E::JamSpreadPurple), "Eff_jam_yellow_damage");
@@ -37,8 +38,8 @@ TEST(SpawnTables, NamesFollowTheTables) {
   EXPECT_EQ(game::SpawnStringGamePlaying::Get(game::SpawnStringGamePlayingType::PocketCollect),
             "Obstacle_Pocket_collect_02");
   // The tables' own entries plus the names this board gives the members the tables leave open.
-  EXPECT_EQ(game::SpawnStringBlock::dicSpawnStringType().Count(), 58u + 10u);
-  EXPECT_EQ(game::SpawnStringEffect::dicSpawnStringType().Count(), 66u + 4u + 56u);
+  EXPECT_EQ(game::SpawnStringBlock::dicSpawnStringType().Count(), 58u + 10u + 10u);
+  EXPECT_EQ(game::SpawnStringEffect::dicSpawnStringType().Count(), 66u + 4u + 56u + 38u);
   EXPECT_EQ(game::SpawnStringGamePlaying::dicSpawnStringType().Count(), 17u);
 }
 
@@ -59,6 +60,15 @@ TEST_F(BoardTest, EveryBoardPieceNamedInTheTablesHasItsTemplate) {
     pieces.emplace_back("Blocks", game::SpawnStringBlock::Get(b));
   for (E e : {E::RainbowThrow, E::CollectMakeRainbowBlock})
     pieces.emplace_back("GameEffect", game::SpawnStringEffect::Get(e));
+  // The rolling candies, their combinations' pieces and visuals in every colour.
+  for (int b = static_cast<int>(B::LargeCandyMixEffect); b <= static_cast<int>(B::CandyAfterMixEffectHVBomb); ++b)
+    pieces.emplace_back("Blocks", game::SpawnStringBlock::Get(static_cast<B>(b)));
+  for (B b : {B::LargeCandyMake, B::SmallCandyRolling, B::LargeCandyRolling})
+    pieces.emplace_back("Blocks", game::SpawnStringBlock::Get(b));
+  for (int e = static_cast<int>(E::CandyCrush); e <= static_cast<int>(E::LargeCandyCrush); ++e)
+    pieces.emplace_back("GameEffect", game::SpawnStringEffect::Get(static_cast<E>(e)));
+  for (int e = static_cast<int>(E::SmallCandyHVMixMakeRed); e <= static_cast<int>(E::SmallCandyBombMixLinePurple); ++e)
+    pieces.emplace_back("GameEffect", game::SpawnStringEffect::Get(static_cast<E>(e)));
   for (B b : {B::BringDownObjectHat, B::BringDownObjectBag, B::BringDownObjectShoes, B::OreoCracker})
     pieces.emplace_back("Blocks", game::SpawnStringBlock::Get(b));
   for (E e : {E::ScoreEffect, E::JamShootPurple, E::JamSpreadPurple, E::JellyLayerMake, E::FillingSweetMilk,
@@ -95,7 +105,7 @@ TEST_F(BoardTest, SpawningByMemberUsesThePoolsFolder) {
   engine::GameObject* go = game::SpawnStringEffect::GetSpawnEffectObjectSimpleChipCrush(2);
   ASSERT_NE(go, nullptr);
   EXPECT_EQ(game::BoardPools::Get(game::BoardPools::kGameEffect)->templateOf(go), "EffSimpleRemoveY");
-  EXPECT_EQ(game::SpawnStringBlock::GetSpawnBlockObject(B::LargeCandyMake), nullptr) << "no name, nothing spawned";
+  EXPECT_EQ(game::SpawnStringBlock::GetSpawnBlockObject(B::CandyBombRed), nullptr) << "no name, nothing spawned";
 }
 
 TEST_F(BoardTest, EachCornerPointGetsThePieceOfItsNeighbourhood) {

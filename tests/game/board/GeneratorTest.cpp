@@ -130,16 +130,17 @@ TEST_F(GeneratorTest, AfterTheResultAWeightedTableDropsRandomCandiesAndAListGoes
   EXPECT_EQ(Next()->id, 5);
 }
 
-TEST_F(GeneratorTest, AnEntryThatYieldsNoPieceMakesAndMovesNothing) {
-  // A candy chip, which the power-up table makes no piece for: the entry is used up, nothing
-  // appears, and the next entry comes next.
+TEST_F(GeneratorTest, ACandyChipEntryDropsACandyChipAndTheListGoesOn) {
   BuildWithDrop("R:G", "48=N0L:N3:0:0:0:0:0");
   chip(4, 8)->HideChip(false);
   ASSERT_FALSE(gm().isJustGenerateChip);
-  EXPECT_EQ(generator->Generate(), nullptr);
-  EXPECT_EQ(chip(4, 8), nullptr);
-  EXPECT_FALSE(gm().isJustGenerateChip);
+  game::Chip* made = generator->Generate();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->chipType, game::ChipType::CandyChip);
+  EXPECT_EQ(chip(4, 8), made);
+  EXPECT_TRUE(gm().isJustGenerateChip);
   EXPECT_EQ(generator->generatorDropIndex, 1);
+  chip(4, 8)->HideChip(false);
   EXPECT_EQ(generator->Generate()->id, 2);
 }
 

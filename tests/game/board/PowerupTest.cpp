@@ -22,8 +22,7 @@ class PowerupTest : public BoardTest {
 };
 
 TEST_F(PowerupTest, KindsThatMakeNoPieceLeaveTheOldChipInPlace) {
-  for (Powerup kind : {Powerup::None, Powerup::CrossBomb, Powerup::ColorDiagonalRBomb, Powerup::ColorDiagonalLBomb,
-                       Powerup::CandyChip}) {
+  for (Powerup kind : {Powerup::None, Powerup::CrossBomb, Powerup::ColorDiagonalRBomb, Powerup::ColorDiagonalLBomb}) {
     SCOPED_TRACE(static_cast<int>(kind));
     game::Chip* old = chip(2, 2);
     EXPECT_EQ(board().AddPowerup(2, 2, kind, -1), old);
@@ -44,6 +43,18 @@ TEST_F(PowerupTest, APlusFiveCandyTakesTheCellAndTheOldColour) {
   EXPECT_TRUE(made->increaseMoveCount);
   EXPECT_EQ(made->id, colour);
   EXPECT_EQ(made->gameObject()->name(), "PMChip_" + board().chipTypes[static_cast<size_t>(colour)]);
+  EXPECT_FALSE(Spawned(old)) << "the old chip went back to the pool";
+  RunUntilIdle();
+  ExpectSettled();
+  ExpectCountersZero();
+}
+
+TEST_F(PowerupTest, ACandyChipTakesTheCellSoLevelsAndGeneratorsCanPlaceOne) {
+  game::Chip* old = chip(3, 5);
+  game::Chip* made = board().AddPowerup(3, 5, Powerup::CandyChip, -1);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->chipType, game::ChipType::CandyChip);
+  EXPECT_EQ(chip(3, 5), made);
   EXPECT_FALSE(Spawned(old)) << "the old chip went back to the pool";
   RunUntilIdle();
   ExpectSettled();

@@ -17,6 +17,7 @@
 #include "game/board/SlotForChip.h"
 #include "game/board/blockers/SpriteDrink.h"
 #include "game/board/combos/RainbowRainbowMixEffect.h"
+#include "game/level/CombinationTestSupport.h"
 #include "game/level/LevelPlayTestSupport.h"
 #include "game/level/ScoreManager.h"
 
@@ -25,77 +26,14 @@ namespace {
 using game::ChipType;
 using game::Side;
 using level_test::LevelPlayTest;
-using Cell = std::pair<int, int>;
-using Cells = std::set<Cell>;
 
-// What a crush by an item scores per piece.
-const int kUnit = game::ScoreManager::GetScoreUnit(game::ScoreType::ChipCrushByItemBlock);
+using combo_test::Cell;
+using combo_test::Cells;
+using combo_test::kUnit;
+using combo_test::Rect;
+using combo_test::Union;
 
-// The pattern board without generators and with every cell's gravity locked straight down, so an
-// area cleared from the top row stays empty: nothing stands above it and nothing slides in. The
-// cells given replace the pattern's; a purple move in the bottom right corner keeps the board from
-// being dead.
-std::string StillBoard(testing_support::BoardCells cells) {
-  cells.emplace(Cell{6, 0}, "N6");
-  cells.emplace(Cell{7, 0}, "N6");
-  cells.emplace(Cell{8, 1}, "N6");
-  for (int x = 0; x < 9; ++x)
-    for (int y = 0; y < 9; ++y) cells.emplace(Cell{x, y}, "N" + std::to_string((x + 2 * y) % 4 + 1));
-  for (auto& [cell, token] : cells) token += ":DDL";
-  return testing_support::BoardText(cells);
-}
-
-Cells Rect(int x0, int y0, int x1, int y1) {
-  Cells out;
-  for (int x = x0; x <= x1; ++x)
-    for (int y = y0; y <= y1; ++y) out.insert({x, y});
-  return out;
-}
-
-Cells Union(Cells a, const Cells& b) {
-  a.insert(b.begin(), b.end());
-  return a;
-}
-
-class CombinationTest : public LevelPlayTest {
- protected:
-  void Play(const testing_support::BoardCells& cells) {
-    InstallLevel(80, StillBoard(cells), "", 20);
-    StartLevel(80);
-    ASSERT_TRUE(RunUntilTakesInput());
-    ASSERT_EQ(gm().score, 0);
-  }
-  Cells EmptyCells() {
-    Cells out;
-    for (game::Slot* s : board().AllSlots())
-      if (!s->GetChip()) out.insert({s->x, s->y});
-    return out;
-  }
-  // The board after the effects: input taken, nothing busy, no cell closed, no drop lock held, and
-  // once the last timed visual has gone, the pools hold out the board's chips and nothing else.
-  void ExpectHandedBack() {
-    ASSERT_TRUE(RunUntilTakesInput());
-    ExpectCountersZero();
-    EXPECT_TRUE(gm().isTurnResultEnd);
-    EXPECT_FALSE(gm().isLockDrop);
-    EXPECT_EQ(game::DropLockHold::Holders(), 0);
-    for (game::Slot* s : board().AllSlots())
-      EXPECT_FALSE(s->isPausingGravity) << "cell " << s->x << "," << s->y << " is still closed";
-    Wait(2.5);
-    std::set<engine::GameObject*> onBoard;
-    for (game::Slot* s : board().AllSlots())
-      if (game::Chip* c = s->GetChip()) onBoard.insert(c->gameObject());
-    for (engine::GameObject* go : game::BoardPools::Get(game::BoardPools::kBlocks)->spawned())
-      EXPECT_TRUE(onBoard.count(go)) << "a piece out of its pool and not on the board: " << go->name();
-    for (engine::GameObject* go : game::BoardPools::Get(game::BoardPools::kGameEffect)->spawned())
-      ADD_FAILURE() << "an effect still out of its pool: " << go->name();
-  }
-  static bool EffectOut() {
-    for (engine::GameObject* go : game::BoardPools::Get(game::BoardPools::kBlocks)->spawned())
-      if (go->getComponent<game::BombMixEffect>()) return true;
-    return false;
-  }
-};
+class CombinationTest : public combo_test::CombinationFixture {};
 
 TEST_F(CombinationTest, EachPairClearsItsAreaAndScoresItsPieces) {
   // The pairs stand in the top row, so nothing is left above what they clear and nothing falls.
@@ -313,7 +251,7 @@ TEST(CombinationTableTest, PairsCombineInEitherOrderAndNoOthers) {
   using T = std::optional<SpawnStringBlockType>;
   game::BombMixEffect::Initialize();
   game::BombMixEffect::Initialize();
-  EXPECT_EQ(game::BombMixEffect::data().size(), 11u) << "a second Initialize adds nothing";
+  EXPECT_EQ(game::BombMixEffect::data().size(), 16u) << "a second Initialize adds nothing";
   struct Case {
     ChipType a, b;
     T effect;
@@ -329,10 +267,16 @@ TEST(CombinationTableTest, PairsCombineInEitherOrderAndNoOthers) {
       {ChipType::SimpleBomb, ChipType::RainbowBomb, SpawnStringBlockType::RainbowSimpleMixEffect},
       {ChipType::HBomb, ChipType::RainbowBomb, SpawnStringBlockType::RainbowHBombMixEffect},
       {ChipType::VBomb, ChipType::RainbowBomb, SpawnStringBlockType::RainbowVBombMixEffect},
+      {ChipType::CandyChip, ChipType::CandyChip, SpawnStringBlockType::LargeCandyMixEffect},
+      {ChipType::HBomb, ChipType::CandyChip, SpawnStringBlockType::SmallCandyHVBombMixEffect},
+      {ChipType::CandyChip, ChipType::VBomb, SpawnStringBlockType::SmallCandyHVBombMixEffect},
+      {ChipType::SimpleBomb, ChipType::CandyChip, SpawnStringBlockType::SmallCandySimpleBombMixEffect},
+      {ChipType::RainbowBomb, ChipType::CandyChip, SpawnStringBlockType::SmallCandyRainbowBombMixEffect},
       {ChipType::SimpleChip, ChipType::SimpleChip, std::nullopt},
       {ChipType::SimpleChip, ChipType::HBomb, std::nullopt},
       {ChipType::CandyChip, ChipType::SimpleChip, std::nullopt},
       {ChipType::BringDown, ChipType::RainbowBomb, std::nullopt},
+      {ChipType::BringDown, ChipType::CandyChip, std::nullopt},
   };
   for (const Case& c : cases) {
     for (const game::BombPair& pair : {game::BombPair(c.a, c.b), game::BombPair(c.b, c.a)}) {

@@ -75,6 +75,21 @@ TEST_F(BotRunTest, ALevelFileIsPlayedInPlaceOfTheShippedTables) {
   EXPECT_EQ(run.runs[0]["goalsLeft"].get<int>() > 20, true) << "its goals are 20 + 20 pieces";
 }
 
+TEST_F(BotRunTest, ALevelWithCandyChipsRepeatsWithItsSeed) {
+  // Candy chips on the board and in a generator's list: rolls, large candies and their combinations.
+  const std::string chips = std::string(SWEETMATCH_TEST_DIR) + "/game/fixtures/levels/candy_chips.json";
+  const std::string args = "--level 105 --seed 3 --moves 12 --level-file " + testing_support::quoted(chips);
+  const BotRun first = Play(args);
+  ASSERT_EQ(first.code, 0) << first.messages;
+  ASSERT_EQ(first.runs.size(), 1u);
+  EXPECT_TRUE(first.runs[0]["boardFault"].is_null()) << first.runs[0];
+  EXPECT_TRUE(first.runs[0]["stopped"].is_null()) << first.runs[0];
+  EXPECT_EQ(first.runs[0]["movesUsed"], 12);
+  const BotRun again = Play(args);
+  ASSERT_EQ(again.runs.size(), 1u);
+  EXPECT_EQ(again.runs[0], first.runs[0]);
+}
+
 TEST_F(BotRunTest, AMoveLimitStopsTheRunUnfinished) {
   const BotRun run = Play("--level 3 --seed 1 --moves 2");
   ASSERT_EQ(run.code, 0) << run.messages;

@@ -20,6 +20,8 @@ void addLobbySprites(SpriteTable& t);
 void addBlockerSprites(SpriteTable& t);
 // The combinations of two specials (drawn from the candy colours).
 void addComboSprites(SpriteTable& t);
+// The rolling candies of the candy chips.
+void addRollingSprites(SpriteTable& t);
 void addDigSprites(SpriteTable& t);
 void addResultSprites(SpriteTable& t);
 
