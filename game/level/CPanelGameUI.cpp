@@ -341,7 +341,8 @@ void CPanelGameUI::ThrowPurchasedBoosterItemEffect(SpawnStringEffectType kind, B
   startRoutine(BuyEffect(kind, target, count, rewardSource, std::nullopt));
 }
 
-void CPanelGameUI::ApplyPurchase(SpawnStringEffectType kind, int count, AppEventManager::ItemEarnedBy rewardSource) {
+void CPanelGameUI::ApplyPurchase(SpawnStringEffectType kind, int count, AppEventManager::ItemEarnedBy rewardSource,
+                                 bool foundOnBoard) {
   GameMain* gm = GameMain::main.get();
   auto booster = [&](Booster::BoosterType type) {
     PlayerDataManager::Instance()->IncreaseBoosterData(type, count, static_cast<int>(rewardSource));
@@ -350,8 +351,9 @@ void CPanelGameUI::ApplyPurchase(SpawnStringEffectType kind, int count, AppEvent
     case SpawnStringEffectType::SuccessBuyMove:
       if (!gm) break;
       gm->IncreaseMoveCount(count);
-      // Five bought moves are the continue after running out of moves.
-      if (count == 5) gm->DoGameContinue();
+      // Five bought moves are the continue after running out of moves. Five a digging board gives are
+      // not: continuing there would undo a decided level (and hand play back under a board motion).
+      if (count == 5 && !foundOnBoard) gm->DoGameContinue();
       break;
     case SpawnStringEffectType::SuccessBuyMagicHammer:
       booster(Booster::BoosterType::Hammer);
@@ -397,7 +399,7 @@ engine::Routine CPanelGameUI::BuyEffect(SpawnStringEffectType kind, engine::Ref<
   engine::GameObject* effect = SpawnStringEffect::GetSpawnEffectObject(kind);
   if (!effect) {
     // Nothing to fly: the purchase still counts, at once.
-    ApplyPurchase(kind, count, rewardSource);
+    ApplyPurchase(kind, count, rewardSource, startPosition.has_value());
     co_return;
   }
   BusyHold flying;
@@ -431,7 +433,7 @@ engine::Routine CPanelGameUI::BuyEffect(SpawnStringEffectType kind, engine::Ref<
   co_await engine::seconds(flight);
 
   SoundSFX::Play(SFXIndex::IncreaseBooster);
-  ApplyPurchase(kind, count, rewardSource);
+  ApplyPurchase(kind, count, rewardSource, startPosition.has_value());
   ShowPurchaseLanding(target.get(), count);
 }
 

@@ -127,7 +127,9 @@ class CPanelGameUI : public CPanel {
  private:
   engine::Routine BuyEffect(SpawnStringEffectType kind, engine::Ref<engine::GameObject> target, int count,
                             AppEventManager::ItemEarnedBy rewardSource, std::optional<engine::Vec3> startPosition);
-  void ApplyPurchase(SpawnStringEffectType kind, int count, AppEventManager::ItemEarnedBy rewardSource);
+  // foundOnBoard: the items came from a cell of the board (only the digging fly-in starts there).
+  void ApplyPurchase(SpawnStringEffectType kind, int count, AppEventManager::ItemEarnedBy rewardSource,
+                     bool foundOnBoard);
   void ShowPurchaseLanding(engine::GameObject* target, int count);
   engine::Routine delayedSetBoardPositionAndBGScalar();
 

@@ -166,15 +166,19 @@ TEST_F(InLevelDisplay, BoughtMovesAreCreditedWhenTheyLandAndHoldTheLevelWhileInT
   startLevel(1);
   const struct {
     int moves;
+    bool dug;  // five moves a digging board's question block gave, not bought
     bool continues;
-  } buys[] = {{3, false}, {5, true}};
+  } buys[] = {{3, false, false}, {5, false, true}, {5, true, false}};
   for (const auto& buy : buys) {
-    SCOPED_TRACE(buy.moves);
+    SCOPED_TRACE(testing::Message() << buy.moves << (buy.dug ? " dug" : ""));
     // As after running out of moves: the level waits for the continue.
     gm().waitContinue = true;
     gm().isGameResult = true;
     const int before = gm().moveCount;
-    display()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove, buy.moves);
+    if (buy.dug)
+      display()->ThrowPurchasedItemEffectForDigging(SpawnStringEffectType::SuccessBuyMove, buy.moves, {0, 0, 0});
+    else
+      display()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove, buy.moves);
     EXPECT_EQ(gm().throwingMoveEffectCount, 1);
     EXPECT_FALSE(gm().CanIWait());
     seconds(1.9);
@@ -184,6 +188,7 @@ TEST_F(InLevelDisplay, BoughtMovesAreCreditedWhenTheyLandAndHoldTheLevelWhileInT
     EXPECT_EQ(layout().TextMoveCount->text(), std::to_string(before + buy.moves));
     EXPECT_EQ(gm().throwingMoveEffectCount, 0);
     EXPECT_EQ(gm().waitContinue, !buy.continues) << "five bought moves continue the level";
+    EXPECT_EQ(gm().isGameResult, !buy.continues) << "moves found on the board decide nothing";
   }
 }
 
