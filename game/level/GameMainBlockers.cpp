@@ -13,6 +13,7 @@
 #include "game/board/blockers/NumberChocolateBlock.h"
 #include "game/board/blockers/PastryBag.h"
 #include "game/foundation/Utils.h"
+#include "game/gamedata/MapData.h"
 #include "game/level/BusyHold.h"
 #include "game/level/GameMain.h"
 #include "game/level/PlayHold.h"
@@ -119,6 +120,11 @@ engine::Routine GameMain::DoMatchEndProcess() {
   }
   engine::Routine spewed = Utils::WaitFor([this] { return CanISpewCandyFactory(); }, kSpewSettleTime);
   co_await std::move(spewed);
+  BoardManager* bm = Board();
+  if (bm && MapData::main && MapData::main->target == GoalTarget::Digging && CheckDiggingCondition()) {
+    engine::Routine dig = bm->ProcessDigMoveNextLine();
+    co_await std::move(dig);
+  }
 }
 
 engine::Routine GameMain::DoBombCandyFactory() {

@@ -195,9 +195,7 @@ void Dig::ThrowCollectPiece(engine::GameObject* piece) {
 void Dig::BlastAround(int x, int y) {
   const engine::Vec3 at = transform().position();
   ShowEffect(SpawnStringEffectType::BombCrushRed, at, kBombEffectTime);
-  // The small candies' burst is one of the candy-chip effects: shown once the effect table names it.
-  if (!SpawnStringEffect::Get(SpawnStringEffectType::SmallCandyBombMixRemoveRed).empty())
-    ShowEffect(SpawnStringEffectType::SmallCandyBombMixRemoveRed, at, kBombEffectTime);
+  ShowEffect(SpawnStringEffect::GetSpawnEffectObjectSmallCandyBombMixRemove(0), at, kBombEffectTime);
   const bool paint = slot && slot->IsPaintedJelly;
   for (int j = y - 1; j <= y + 1; ++j)
     for (int i = x - 1; i <= x + 1; ++i) SlotClushDig(i, j, kBlastSource, paint);

@@ -193,6 +193,18 @@ TEST_F(RoadAndDiggingTest, TheBoardScrollsALineAtATimeUntilTheDirtIsFarEnoughUp)
   ExpectCountersZero();
 }
 
+TEST_F(RoadAndDiggingTest, TheMatchEndStepScrollsADiggingBoardToo) {
+  // The board pass asks for the scroll; the match-end step (which nothing starts) does the same.
+  InstallBoards(85, game::GoalTarget::Digging, {DigWindow(1), board_test::BoardText({})});
+  Build(85);
+  RunUntilIdle();
+  engine::RoutineHandle h = gm().startRoutine(gm().DoMatchEndProcess());
+  for (int i = 0; i < 900 && h.running(); ++i) frames(1);
+  ASSERT_FALSE(h.running());
+  EXPECT_EQ(game::MapData::main->currentLineDataIndex, 2);
+  EXPECT_EQ(board().SearchHighestDigBlock(), 3);
+}
+
 // Sideways digging: the window slides a column at a time and the dig map comes in at the far edge.
 // Dirt on one column of the window, the top row drop generators; the dig map is all candies but
 // for dirt on row 4 of its first two columns to come in.
