@@ -184,6 +184,7 @@ engine::Routine LargeCandyMixEffect::RollingProcess(Side side) {
     if (engine::Camera* cam = engine::Camera::main())
       engine::Tweens::shakePosition(cam->transform(), RollingMoveDelay, kStepShakeStrength, 10, 90, false, true);
     co_await engine::seconds(RollingMoveDelay);
+    if (!(bm = BoardManager::main.get())) co_return;
     PaintFrom(sx, sy, leading.data(), leading.size());
     for (size_t k = 0; k < leading.size(); ++k) {
       CrushCell(sx + leading[k].dx, sy + leading[k].dy);
@@ -193,6 +194,7 @@ engine::Routine LargeCandyMixEffect::RollingProcess(Side side) {
   }
   PaintFrom(sx, sy, kBlock, std::size(kBlock));
   co_await engine::nextFrame();
+  if (!(bm = BoardManager::main.get())) co_return;
   for (const Offset& o : kBlock) {
     const int x = sx + o.dx, y = sy + o.dy;
     if (!stop) CrushCell(x, y);

@@ -205,8 +205,10 @@ engine::Routine SmallCandyMixEffect::RollingProcess(Side side) {
       engine::Tweens::move(roll->transform(), bm->GetSlotPosition(sx, sy) + engine::Vec3{0, 0, -1}, RollingMoveDelay)
           .setEase(engine::Ease::Linear);
     co_await engine::seconds(RollingMoveDelay);
+    // The board may have been rebuilt under the roll meanwhile.
+    bm = BoardManager::main.get();
     Slot* cell = next.get();
-    if (!cell) break;
+    if (!cell || !bm) break;
     if (cell->IsPaintedJelly) IsPaintedJelly = true;
     CrushCell(sx, sy);
     HoldCell(cell, AgainstDrop(side, cell->dropDirection));

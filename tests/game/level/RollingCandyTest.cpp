@@ -279,6 +279,39 @@ TEST_F(RollingCandyTest, ARolledCandyMeetingAFreeCandyChipBecomesALargeCandyWith
   EXPECT_EQ(slot(6, 8)->GetBlock(), nullptr);
 }
 
+TEST_F(RollingCandyTest, ACandyChipAndBombHoldEveryFallWhileTheyFuseAndCloseNeitherCell) {
+  PlayLevel({{{3, 4}, "N0L"}, {{4, 4}, "N5B"}});
+  SwipeToward(3, 4, Side::Right);
+  // The swap's animation, then the fusing: a second of no candy falling anywhere.
+  Wait(game::AnimationAssistant::main->swapDuration + 0.5);
+  EXPECT_TRUE(gm().isLockDrop);
+  EXPECT_EQ(gm().rolling, 0) << "the roll starts only once the bomb has fused";
+  EXPECT_FALSE(slot(3, 4)->isPausingGravity);
+  EXPECT_FALSE(slot(4, 4)->isPausingGravity);
+  EXPECT_EQ(chip(3, 4), nullptr) << "the swiped candy chip's cell waits for the drop lock";
+  Wait(0.6);
+  EXPECT_FALSE(gm().isLockDrop);
+  EXPECT_GT(gm().rolling, 0);
+  ExpectHandedBack();
+  EXPECT_NE(chip(3, 4), nullptr) << "the cell the candy chip left refilled";
+}
+
+TEST_F(RollingCandyTest, OnAJellyLevelEveryCellAfterTheFirstPaintedOneIsPainted) {
+  // Rolling right along the top row from (2, 8); only (4, 8) is painted to begin with.
+  for (const char* large : {"", "large"}) {
+    SCOPED_TRACE(*large ? "large candy" : "small candy");
+    testing_support::BoardCells cells{{{2, 8}, "N0L"}, {{4, 8}, "N2:J"}};
+    if (*large) cells.emplace(Cell{1, 8}, "N0L");
+    InstallLevel(88, combo_test::StillBoard(cells), "J:60", 20, level_test::kPatternRefill, game::GoalTarget::Jelly);
+    StartLevel(88);
+    ASSERT_TRUE(RunUntilTakesInput());
+    SwipeToward(*large ? 1 : 2, 8, Side::Right);
+    ExpectHandedBack();
+    EXPECT_FALSE(slot(3, 8)->IsPaintedJelly);
+    for (int x = 4; x <= 8; ++x) EXPECT_TRUE(slot(x, 8)->IsPaintedJelly) << "cell " << x << ",8";
+  }
+}
+
 TEST_F(RollingCandyTest, LevelsAndGeneratorsPlaceCandyChips) {
   // The level text's candy chip and a generator whose fixed list begins with one.
   game::PacketGameLevelData h = level_test::Header(87, game::GoalTarget::Score, "", 1, 20, {1000, 3000, 5000});
