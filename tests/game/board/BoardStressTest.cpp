@@ -17,6 +17,7 @@
 #include "game/board/SimpleChip.h"
 #include "game/board/SlotForChip.h"
 #include "game/board/SlotTeleport.h"
+#include "game/board/blockers/PastryBag.h"
 #include "game/board/combos/BombMixEffect.h"
 
 namespace {
@@ -101,21 +102,26 @@ class BoardStressTest : public BoardTest {
     EXPECT_TRUE(gm().CanINextTurn()) << "the move never ended on a quiet board";
   }
 
-  // Once the effects have run out, the pools hold out the board's chips (and the idle effects on
-  // chameleons) and nothing else.
+  // Once the effects have run out, the pools hold out the board's chips (and the effects that last:
+  // the idle effects on chameleons, the loop of a stunned or broken pastry bag until its next turn)
+  // and nothing else.
   void ExpectPoolsHoldOnlyTheBoard() {
     Step(150);
-    std::set<engine::GameObject*> onBoard, chameleonIdles;
-    for (game::Slot* s : board().AllSlots())
+    std::set<engine::GameObject*> onBoard, lasting;
+    for (game::Slot* s : board().AllSlots()) {
       if (game::Chip* c = s->GetChip()) {
         onBoard.insert(c->gameObject());
         if (auto* simple = dynamic_cast<game::SimpleChip*>(c); simple && simple->ObjChameleonIdle)
-          chameleonIdles.insert(simple->ObjChameleonIdle.get());
+          lasting.insert(simple->ObjChameleonIdle.get());
       }
+      if (auto* bag = dynamic_cast<game::PastryBag*>(s->GetBlock()))
+        for (const auto& loop : {bag->mObjCrushedEffect, bag->objCrushedEffect})
+          if (loop) lasting.insert(loop.get());
+    }
     for (engine::GameObject* go : game::BoardPools::Get(game::BoardPools::kBlocks)->spawned())
       EXPECT_TRUE(onBoard.count(go)) << "a piece handed out by the pool is not on the board: " << go->name();
     for (engine::GameObject* go : game::BoardPools::Get(game::BoardPools::kGameEffect)->spawned())
-      EXPECT_TRUE(chameleonIdles.count(go)) << "an effect still out after its time: " << go->name();
+      EXPECT_TRUE(lasting.count(go)) << "an effect still out after its time: " << go->name();
   }
 
   void Shake(Wave wave, std::mt19937& rng) {
@@ -262,7 +268,7 @@ class BoardStressTest : public BoardTest {
 TEST_F(BoardStressTest, EveryShippedBoardSurvivesWavesOfCrushes) {
   if (!std::filesystem::exists(ShippedTables() / "MapData.json")) GTEST_SKIP() << "no shipped level tables";
   const std::vector<int> levels = ShippedLevels();
-  ASSERT_EQ(levels.size(), 57u);
+  ASSERT_EQ(levels.size(), 75u);
   for (int gid : levels)
     for (uint32_t seed : {7u, 2026u}) {
       SCOPED_TRACE("level " + std::to_string(gid) + " seed " + std::to_string(seed));

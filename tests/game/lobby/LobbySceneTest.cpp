@@ -33,8 +33,8 @@ TEST_F(LobbySceneTest, TheDataTablesAreLoadedOnceTheLobbyShowsAndTheProgressCome
   auto* tables = ServerDataTable::Instance();
   EXPECT_EQ(tables->m_dicTableCoin.Count(), 5u) << "the coin table";
   EXPECT_FALSE(tables->m_dicTableItemShop.empty()) << "the item table";
-  EXPECT_EQ(ServerDataTable::MAX_LEVEL, 57) << "the options table";
-  EXPECT_EQ(MapData::dicServerGameData.size(), 57u) << "the level headers";
+  EXPECT_EQ(ServerDataTable::MAX_LEVEL, 75) << "the options table";
+  EXPECT_EQ(MapData::dicServerGameData.size(), 75u) << "the level headers";
   EXPECT_FALSE(MapData::dicArrayServerMapData.empty()) << "the boards";
 
   PlayerDataManager::Instance()->SetCoin(321);
@@ -57,20 +57,20 @@ TEST_F(LobbySceneTest, TheCurrentLevelsEpisodeIsOpenAndTheRowsCoverEveryLevel) {
     int balls;
   };
   const Case cases[] = {
-      {false, 1, 3, 0, "1~20 Levels", 20},
-      {false, 21, 3, 1, "21~40 Levels", 20},
-      {false, 40, 3, 1, "21~40 Levels", 20},
-      {false, 57, 3, 2, "41~57 Levels", 17},
+      {false, 1, 4, 0, "1~20 Levels", 20},
+      {false, 21, 4, 1, "21~40 Levels", 20},
+      {false, 40, 4, 1, "21~40 Levels", 20},
+      {false, 75, 4, 3, "61~75 Levels", 15},
       {true, 45, 6, 2, "41~60 Levels", 20},
       {true, 105, 6, 5, "101~105 Levels", 5},  // a short last row, its balls ending at the last level
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.level) + (c.moreLevels ? " of 105" : " of 57"));
+    SCOPED_TRACE(std::to_string(c.level) + (c.moreLevels ? " of 105" : " of 75"));
     moreLevels = c.moreLevels;
     restartOnSameData();
     startLobby(c.level);
     ASSERT_EQ(lobby->listObj.size(), c.rows);
-    EXPECT_EQ(GameDataLoadManager::Instance()->LobbyLoadedLevelBallCount, c.moreLevels ? 105 : 57);
+    EXPECT_EQ(GameDataLoadManager::Instance()->LobbyLoadedLevelBallCount, c.moreLevels ? 105 : 75);
     for (size_t i = 0; i < c.rows; ++i) {
       const bool open = static_cast<int>(i) == c.openRow;
       EXPECT_EQ(row(static_cast<int>(i))->tweenState, open ? UIEpisodeItemList::EpisodeItemTweenState::Open

@@ -32,7 +32,7 @@ def check_all():
             problems.append(f"level {lv.gid}: jelly level without jelly")
         if lv.mode != 'jelly' and b.jelly:
             problems.append(f"level {lv.gid}: jelly on a level that is not a jelly level")
-        if (lv.mode in ('bringdown', 'cracker')) != bool(b.bds):
+        if (lv.mode in ('bringdown', 'cookie')) != bool(b.bds):
             problems.append(f"level {lv.gid}: bring-down cells and goal disagree")
     ids = [lv.gid for lv in L]
     if ids != list(range(1, len(L) + 1)):
@@ -103,7 +103,7 @@ def write(out_dir=os.path.join(ROOT, "assets/table")):
     headers, boards = [], []
     for lv in L:
         s1, s2, s3 = stars(lv, cache.get(str(lv.gid), []))
-        bd = lv.mode in ('bringdown', 'cracker')
+        bd = lv.mode in ('bringdown', 'cookie')
         headers.append({
             "ab_test": "a", "arrival_time": 0,
             "collect_data": ",".join(f"{c}:{n}" for c, n in lv.goals),

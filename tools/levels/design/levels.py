@@ -42,7 +42,7 @@ class Level:
     @property
     def game_mode(self):
         return {'score': 0, 'bringdown': 1, 'road': 2, 'gingerman': 5, 'jelly': 8, 'digging': 9,
-                'cracker': 10}[self.mode]
+                'cookie': 10}[self.mode]
 
 
 L = []

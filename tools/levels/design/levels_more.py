@@ -154,17 +154,17 @@ def merge(*layers):
 
 
 # A tank: the middle columns end three rows up, where the cow bells hang; the milk fills the side wells
-# row by row as the cartons are hit, and the crackers come once it reaches the bells.
+# row by row as the cartons are hit, and the cookies come once it reaches the bells.
 TANK = [*["ooooooooo"] * 6, *["ooo...ooo"] * 3]
 
-# 52: drinks of one colour along the floor; only red matches beside them pop them.
+# 52: drinks of one colour standing apart, so matches reach them from every side; only red ones pop them.
 MORE.append(Level(52, "Fizzy Floor", Board(FULL, colours=C4, weights=[31, 23, 23, 23, 0, 0],
-                                            blockers=drinks(rect(1, 0, 7, 0), 1)),
-                  22, [('O11.1', 7)], stars=stars_for(7, 22, 140000, 201000),
+                                            blockers=drinks({(0, 2), (2, 4), (4, 2), (6, 4), (8, 2)}, 1)),
+                  22, [('O11.1', 5)], stars=stars_for(5, 22, 100500, 177500),
                   teaches="a drink pops when a match of its own colour is made next to it",
-                  note="Seven red drinks along the floor; only red matches beside them count."))
+                  note="Five red drinks in a zigzag low on the board; only red matches beside them count."))
 
-# 53: yellow drinks on both sides of a cracker block.
+# 53: yellow drinks standing on crackers.
 MORE.append(Level(53, "Soda Crackers",
                   Board(FULL, colours=C4, blockers={**drinks(set(row(1, [2, 4, 6])), 3),
                                                     **each(rect(2, 0, 6, 0), "O2.1")}),
@@ -172,25 +172,25 @@ MORE.append(Level(53, "Soda Crackers",
                   teaches="drinks and crackers together",
                   note="Five crackers on the floor, three yellow drinks standing on them."))
 
-# 54: a cracker level. Every special that hits a carton raises the milk a row; at the bells the cartons go
-# and crackers come down the middle column.
+# 54: a cookie level. Every special that hits a carton raises the milk a row; at the bells the cartons go
+# and cookies come down the middle column to the bells.
 MORE.append(Level(54, "Milk Tank",
                   Board(TANK, colours=C4, blockers=each({(1, 5), (4, 5), (7, 5)}, "O10"),
                         extras=each(set(row(0, [0, 1, 2, 6, 7, 8]) + row(1, [0, 1, 2, 6, 7, 8])), ["MK"]),
                         bds_columns=[4], bde=row(3, [3, 4, 5])),
-                  28, [('N0O', 3)], mode='cracker', keep_show=2, stars=stars_for(3, 28, 87500, 126000),
-                  teaches="specials that hit the milk cartons raise the milk; at the bells the crackers come",
+                  28, [('N0O', 3)], mode='cookie', keep_show=2, stars=stars_for(3, 28, 87500, 126000),
+                  teaches="specials that hit the milk cartons raise the milk; at the bells the cookies come",
                   note="Three cartons on row 5 (one horizontal line bomb takes all three); the milk starts on the "
-                       "two lowest rows of the side wells and must reach the bells on row 3; then three crackers come down "
+                       "two lowest rows of the side wells and must reach the bells on row 3; then three cookies come down "
                        "the middle."))
 
-# 55: drinks of two colours that take two hits each, rock candy in the middle.
+# 55: drinks of two colours, one of them taking two hits, on crackers; rock candy in the middle.
 MORE.append(Level(55, "Two Sodas",
                   Board(FULL, colours=C4, blockers={**drinks({(2, 1), (6, 1)}, 2), **drinks({(4, 1)}, 4, 2),
                                                     **each(rect(1, 0, 7, 0), "O2.1")},
                         extras=each(rect(3, 4, 5, 5), ["B1"])),
                   18, [('O11', 3), ('O2', 7), ('B', 6)], hard=True, stars=stars_for(16, 18, 145000, 212500),
-                  teaches="drinks of several colours, each needing two matches",
+                  teaches="drinks of two colours; a drink of two hits needs two matches",
                   note="Two orange drinks and a green one of two hits stand on a floor of crackers; "
                        "six rock candies in the middle."))
 
@@ -205,3 +205,145 @@ MORE.append(Level(57, "Sugar Rush", Board(ROUND, colours=C4, extras=each(rect(2,
                   16, [('B', 15), ('N3', 35)], stars=stars_for(50, 16, 259500, 296500),
                   teaches="",
                   note="Breather: fifteen rock candies low on the round board and yellows."))
+
+# 58: crows walk a cell after every move; only a special that reaches their cell catches them.
+MORE.append(Level(58, "Crow's Nest", Board(FULL, colours=C4, blockers=each({(2, 5), (6, 5), (4, 3)}, "O4")),
+                  22, [('O4', 3)], stars=stars_for(3, 22, 123500, 224000),
+                  teaches="crows walk after every move; catch them with the blast of a special",
+                  note="Three crows in the middle of the open board."))
+
+# 59: the cookie level again on the arch, crackers on the floor of its legs.
+MORE.append(Level(59, "Milk and Cookies",
+                  Board(ARCH, colours=C4, blockers={**each({(1, 6), (4, 6), (7, 6)}, "O10"),
+                                                    **each(set(row(0, [0, 1, 2, 6, 7, 8])), "O2.1")},
+                        extras=each({(x, y) for x in (0, 1, 2, 6, 7, 8) for y in range(3)}, ["MK"]),
+                        bds_columns=[4], bde=row(4, [3, 4, 5])),
+                  22, [('N0O', 2), ('O2', 6)], mode='cookie', keep_show=2, stars=stars_for(8, 22, 92000, 106000),
+                  teaches="",
+                  note="The arch: the bells hang on row 4 at the foot of the middle, the milk stands three rows high in the "
+                       "legs, three cartons above and crackers on their floor."))
+
+# 60: number chocolates between tough crackers.
+MORE.append(Level(60, "Number Crunch",
+                  Board(FULL, colours=C5, blockers={**numbered(row(0, [1, 3, 5, 7])),
+                                                    **each(set(row(0, [0, 2, 4, 6, 8])), "O2.2")}),
+                  34, [('O13', 4), ('O2', 5)], hard=True, stars=stars_for(9, 34, 110500, 137000),
+                  teaches="",
+                  note="Four number chocolates on the floor, each between crackers of two hits."))
+
+# 61: a slime parent breeds a child next to its slime after every move it is left alone.
+MORE.append(Level(61, "Slime Time", Board(FULL, colours=C4, blockers={(4, 4): "O9"}),
+                  18, [('N1', 40), ('N3', 40)], stars=stars_for(80, 18, 400000, 461500),
+                  teaches="green slime spreads when left alone; a match beside a slime child clears it",
+                  note="One slime parent in the middle; its children cover candies until matched away."))
+
+# 62: a slime above a bed of rock candy.
+MORE.append(Level(62, "Green Garden",
+                  Board(FULL, colours=C5, blockers={(4, 7): "O9"}, extras=each(rect(1, 1, 7, 3), ["B1"])),
+                  24, [('B', 21)], stars=stars_for(21, 24, 133000, 153500),
+                  teaches="",
+                  note="A slime high in the middle; the rock candy below is out of reach while slime covers it."))
+
+# 63: a breather of drinks in three colours.
+MORE.append(Level(63, "Lemonade",
+                  Board(OPEN97, colours=C4, blockers={**drinks(set(row(1, [1, 7])), 1), **drinks({(4, 1)}, 4)}),
+                  24, [('O11', 3)], stars=stars_for(3, 24, 92500, 128000),
+                  teaches="",
+                  note="Breather: two red drinks and a green one spaced along the floor of the wide board."))
+
+# 64: a pastry bag shoots a chocolate jail onto a candy every other move.
+MORE.append(Level(64, "Piping Bag", Board(FULL, colours=C4, blockers={(4, 6): "O6:2:1", **each(rect(0, 0, 8, 0), "O1")}),
+                  20, [('O1', 9)], stars=stars_for(9, 20, 108500, 142500),
+                  teaches="a pastry bag shoots chocolate jails; hit it to stop the next shot",
+                  note="One bag high in the middle, nine jails on the floor; the bag's jails count too."))
+
+# 65: two bags over a floor of tough crackers.
+MORE.append(Level(65, "Bakery",
+                  Board(FULL, colours=C5, blockers={**each({(2, 6), (6, 6)}, "O6:3:1"), **each(rect(0, 0, 8, 0), "O2.2")}),
+                  30, [('O2', 9), ('N5', 20)], hard=True, stars=stars_for(29, 30, 168500, 205000),
+                  teaches="",
+                  note="Two pastry bags shoot every third move; nine crackers of two hits line the floor."))
+
+# 66: a breather on the milk road: the road bends up through the middle.
+ROAD_66 = rect(0, 2, 4, 2) | rect(4, 2, 4, 6) | rect(4, 6, 8, 6)
+MORE.append(Level(66, "Milk River", Board(FULL, colours=C4, extras=each(ROAD_66, ["B1"]), road="02:86"),
+                  18, [], mode='road', stars=stars_for(0, 18, 71500, 132500),
+                  teaches="",
+                  note="Breather: a road of rock candy from the lower left up through the middle to the upper right."))
+
+# 67: a candy factory fills with every match beside it and then turns candies red.
+MORE.append(Level(67, "Jam Jar", Board(FULL, colours=C5, blockers={(4, 3): "O3.1"}),
+                  20, [('N1', 40)], stars=stars_for(40, 20, 213000, 228000),
+                  teaches="a candy factory fills with matches beside it, then turns candies into its colour",
+                  note="A red factory low in the middle; its jam makes the reds the goal asks for."))
+
+# 68: two factories and two bars of jails.
+MORE.append(Level(68, "Jam and Jails",
+                  Board(FULL, colours=C5, blockers={(1, 4): "O3.2", (7, 4): "O3.5", **each(rect(0, 0, 8, 1), "O1")}),
+                  30, [('O1', 18), ('N2', 30)], stars=stars_for(48, 30, 252500, 270500),
+                  teaches="",
+                  note="An orange and a blue factory on the sides, eighteen jails on the floor."))
+
+# 69: crows on the round board over drinks of two hits.
+MORE.append(Level(69, "Crow Party",
+                  Board(ROUND, colours=C4, blockers={**each({(2, 6), (6, 6)}, "O4"), **drinks(rect(2, 0, 6, 0), 4)}),
+                  26, [('O4', 2), ('O11.4', 5)], hard=True, stars=stars_for(7, 26, 129000, 180500),
+                  teaches="",
+                  note="Two crows and five green drinks on the round board's floor."))
+
+# 70: a yarn line between two cloth buttons; matches beside a button break it and the line goes.
+MORE.append(Level(70, "Sewing Box",
+                  Board(FULL, colours=C4, blockers=each(rect(1, 0, 7, 0), "O2.1"), extras=yarn_line([(4, y) for y in range(7, 0, -1)])),
+                  18, [('O2', 7), ('N2', 25)], stars=stars_for(32, 18, 196500, 242000),
+                  teaches="yarn blocks the candies; break a cloth button with a match beside it to pull the line",
+                  note="An upright yarn line down the middle between two buttons; crackers on the floor."))
+
+# 71: two yarn lines of two-level buttons over a floor of jails.
+MORE.append(Level(71, "Knitting Circle",
+                  Board(FULL, colours=C5, blockers=each(rect(0, 0, 8, 0), "O1"),
+                        extras=merge(yarn_line([(2, y) for y in range(7, 1, -1)], 2),
+                                     yarn_line([(6, y) for y in range(7, 1, -1)], 2))),
+                  32, [('O1', 9), ('N1', 25), ('N5', 25)], stars=stars_for(59, 32, 283000, 326500),
+                  teaches="",
+                  note="Two upright yarn lines with buttons of two levels, jails along the floor."))
+
+# 72: a breather on the hourglass.
+MORE.append(Level(72, "Sweet Break", Board(HOURGLASS, colours=C4, extras=each(rect(3, 3, 5, 5), ["B1"])),
+                  16, [('B', 9), ('N2', 30)], stars=stars_for(39, 16, 207000, 213500),
+                  teaches="",
+                  note="Breather: rock candy in the neck of the hourglass."))
+
+
+def ginger(anchor, w, h):
+    """The cells a ginger man of w x h lies under, anchored at his top left cell."""
+    x, y = anchor
+    return {(x + i, y - k) for i in range(w) for k in range(h)}
+
+
+# 73: two ginger men lie under rock candy; clear all of a man's cells to free him.
+GINGER_73 = [((1, 5), 2, 4), ((6, 5), 2, 4)]
+MORE.append(Level(73, "Gingerbread Rescue",
+                  Board(FULL, colours=C4,
+                        extras=merge(each(set().union(*(ginger(*g) for g in GINGER_73)), ["B1"]),
+                                     {a: [f"RB{w}{h}"] for a, w, h in GINGER_73})),
+                  18, [('RB', 2)], mode='gingerman', stars=stars_for(2, 18, 82000, 139000),
+                  teaches="a ginger man lies under the rock candy: clear every cell over him to free him",
+                  note="Two upright ginger men under rock candy on both sides of the board."))
+
+# 74: a ginger man under tough rock candy, another under jails.
+GINGER_74A, GINGER_74B = ((1, 3), 4, 2), ((6, 6), 2, 4)
+MORE.append(Level(74, "Gingerbread Vault",
+                  Board(FULL, colours=C5, blockers=each(ginger(*GINGER_74B), "O1"),
+                        extras=merge(each(ginger(*GINGER_74A), ["B2"]),
+                                     {a: [f"RB{w}{h}"] for a, w, h in (GINGER_74A, GINGER_74B)})),
+                  19, [('RB', 2)], mode='gingerman', hard=True, stars=stars_for(2, 19, 56000, 78000),
+                  teaches="",
+                  note="One ginger man lies flat under rock candy of two layers, the other upright under jails."))
+
+# 75: crows, number chocolates and drinks together.
+MORE.append(Level(75, "Candy Carnival",
+                  Board(FULL, colours=C5, blockers={**each({(2, 7), (6, 7)}, "O4"), **numbered(row(0, [0, 4, 8])),
+                                                    **drinks(set(row(0, [2, 6])), 3)}),
+                  42, [('O4', 2), ('O13', 3), ('O11.3', 2)], stars=stars_for(7, 42, 110000, 133500),
+                  teaches="",
+                  note="Two crows up high; on the floor three number chocolates and two yellow drinks."))
