@@ -220,7 +220,11 @@ void BM_Combination(benchmark::State& state) {
                                     {game::Powerup::ColorHBomb, game::Powerup::SimpleBomb},
                                     {game::Powerup::RainbowBomb, game::Powerup::None},
                                     {game::Powerup::RainbowBomb, game::Powerup::SimpleBomb},
-                                    {game::Powerup::RainbowBomb, game::Powerup::RainbowBomb}};
+                                    {game::Powerup::RainbowBomb, game::Powerup::RainbowBomb},
+                                    {game::Powerup::CandyChip, game::Powerup::CandyChip},
+                                    {game::Powerup::CandyChip, game::Powerup::ColorHBomb},
+                                    {game::Powerup::CandyChip, game::Powerup::SimpleBomb},
+                                    {game::Powerup::CandyChip, game::Powerup::RainbowBomb}};
   const Pair pair = kPairs[state.range(0)];
   const bool first = state.range(1) != 0;
   std::vector<double> micros;
@@ -243,7 +247,7 @@ void BM_Combination(benchmark::State& state) {
   ReportFrames(state, micros);
 }
 BENCHMARK(BM_Combination)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1, 0}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 0}})
     ->ArgNames({"pair", "first"})
     ->Iterations(8)
     ->Unit(benchmark::kMillisecond);
