@@ -185,6 +185,14 @@ struct TurningSlot {
   int toY = 0;
 };
 
+// What the board data says of a cell of the square, noted for the cell it turns to.
+struct TurnedCell {
+  int x = 0;
+  int y = 0;
+  int chip = 0;
+  IBlockType block = IBlockType::None;
+};
+
 }  // namespace
 
 engine::Routine GameMain::DoRotationBoardEachBoard(int groupIndex, bool firstMove) {
@@ -213,9 +221,10 @@ engine::Routine GameMain::DoRotationBoardEachBoard(int groupIndex, bool firstMov
   const int left = group.centerX - n / 2;
   const int top = group.centerY + n / 2 - (group.isGrid ? 1 : 0);
   std::vector<TurningSlot> turning;
+  // Only the square's own cells are noted and written back: other squares and rails change the rest of
+  // the board data while this one turns.
+  std::vector<TurnedCell> noted;
   BoardGrid<bool> slotsAfter = data.slots;
-  BoardGrid<int> chipsAfter = data.chips;
-  BoardGrid<IBlockType> blocksAfter = data.blocks;
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       const int x = left + i, y = top - j;
@@ -223,8 +232,7 @@ engine::Routine GameMain::DoRotationBoardEachBoard(int groupIndex, bool firstMov
       const int tx = left + d.x, ty = top - d.y;
       if (!OnGrid(x, y) || !OnGrid(tx, ty)) continue;
       slotsAfter[tx][ty] = data.slots[x][y];
-      chipsAfter[tx][ty] = data.chips[x][y];
-      blocksAfter[tx][ty] = data.blocks[x][y];
+      noted.push_back({tx, ty, data.chips[x][y], data.blocks[x][y]});
       if (Slot* s = bm->GetSlot(x, y)) {
         turning.push_back({s, tx, ty});
         s->transform().setParent(&center->transform(), true);
@@ -270,8 +278,10 @@ engine::Routine GameMain::DoRotationBoardEachBoard(int groupIndex, bool firstMov
   if (!centerRef || !bm || !bm->slotGroup || bm->boardData != &data) co_return;
   SetSortingLayer(center, DefaultSortingLayerID);
 
-  data.chips = chipsAfter;
-  data.blocks = blocksAfter;
+  for (const TurnedCell& c : noted) {
+    data.chips[c.x][c.y] = c.chip;
+    data.blocks[c.x][c.y] = c.block;
+  }
   for (TurningSlot& t : turning) {
     Slot* s = t.slot.get();
     if (!s) continue;

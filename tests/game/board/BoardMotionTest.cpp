@@ -173,6 +173,34 @@ TEST_F(BoardMotionTest, AQuarterTurnCarriesEachCornerToTheNextAndKeepsTheCandies
   }
 }
 
+TEST_F(BoardMotionTest, SquaresTurningInOnePassEachWriteOnlyTheirOwnCellsOfTheBoardData) {
+  // Two squares turn at once; each noted the whole chip grid before its tween and wrote it all back
+  // after it, so the later one put the other's cells back as they stood before the turn.
+  InstallBoard(66, board_test::BoardText({}));
+  Build(66, [](game::MapBoardData& b) {
+    for (int centre : {2, 6}) {
+      game::MapDataRotationSlot g;
+      g.centerX = centre;
+      g.centerY = 4;
+      g.size = 3;
+      g.isClockwork = centre == 2;
+      b.listRotationSlot.push_back(g);
+    }
+  });
+  RunUntilIdle();
+  engine::RoutineHandle h = gm().startRoutine(gm().DoRotationBoard(true));
+  for (int i = 0; i < 300 && h.running(); ++i) frames(1);
+  ASSERT_FALSE(h.running());
+  RunUntilIdle();
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 9; ++y) {
+      SCOPED_TRACE(testing::Message() << x << "," << y);
+      ASSERT_NE(chip(x, y), nullptr);
+      EXPECT_EQ(board().boardData->chips[x][y], chip(x, y)->id);
+    }
+  ExpectCountersZero();
+}
+
 TEST_F(BoardMotionTest, AGeneratorCellInATurningGroupHandsItsRoleToTheSlotArrivingOnIt) {
   InstallBoard(62, board_test::BoardText({{{5, 5}, "R:G"}}));
   Build(62, [](game::MapBoardData& b) {
