@@ -208,7 +208,7 @@ MORE.append(Level(57, "Sugar Rush", Board(ROUND, colours=C4, extras=each(rect(2,
 
 # 58: crows walk a cell after every move; only a special that reaches their cell catches them.
 MORE.append(Level(58, "Crow's Nest", Board(FULL, colours=C4, blockers=each({(2, 5), (6, 5), (4, 3)}, "O4")),
-                  22, [('O4', 3)], stars=stars_for(3, 22, 123500, 224000),
+                  24, [('O4', 3)], stars=stars_for(3, 24, 129500, 218500),
                   teaches="crows walk after every move; catch them with the blast of a special",
                   note="Three crows in the middle of the open board."))
 
