@@ -34,7 +34,8 @@ TEST_F(LobbySceneTest, TheDataTablesAreLoadedOnceTheLobbyShowsAndTheProgressCome
   EXPECT_EQ(tables->m_dicTableCoin.Count(), 5u) << "the coin table";
   EXPECT_FALSE(tables->m_dicTableItemShop.empty()) << "the item table";
   EXPECT_EQ(ServerDataTable::MAX_LEVEL, 75) << "the options table";
-  EXPECT_EQ(MapData::dicServerGameData.size(), 75u) << "the level headers";
+  // The table may hold levels beyond the last that ships.
+  EXPECT_GE(MapData::dicServerGameData.size(), static_cast<size_t>(ServerDataTable::MAX_LEVEL)) << "the level headers";
   EXPECT_FALSE(MapData::dicArrayServerMapData.empty()) << "the boards";
 
   PlayerDataManager::Instance()->SetCoin(321);

@@ -115,10 +115,10 @@ TEST_F(BotRunTest, ASweepPlaysEachPairAsARunOfItsOwnAndSumsUpEachLevel) {
   EXPECT_EQ(sweep.table[2].rfind("| 1 | 2 |", 0), 0u) << sweep.table[2];
   EXPECT_EQ(sweep.table[3].rfind("| 2 | 2 |", 0), 0u) << sweep.table[3];
 
-  const BotRun missing = Play("--level 75-76 --seeds 1-1");
+  const BotRun missing = Play("--level 100-101 --seeds 1-1");
   EXPECT_EQ(missing.code, 2);
-  EXPECT_EQ(missing.runs.size(), 1u) << "level 75 is played before 76 is found missing";
-  EXPECT_NE(missing.messages.find("there is no level 76"), std::string::npos) << missing.messages;
+  EXPECT_EQ(missing.runs.size(), 1u) << "level 100 is played before 101 is found missing";
+  EXPECT_NE(missing.messages.find("there is no level 101"), std::string::npos) << missing.messages;
 }
 
 }  // namespace

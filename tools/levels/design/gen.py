@@ -10,9 +10,10 @@ from multiprocessing import Pool
 
 import sim
 from levels import L
+from levels_late import LATE
 from levels_more import MORE
 
-L = L + MORE
+L = L + MORE + LATE
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 CACHE = os.path.join(os.path.dirname(__file__), "simcache.json")
@@ -34,8 +35,9 @@ def check_all():
             problems.append(f"level {lv.gid}: jelly on a level that is not a jelly level")
         if (lv.mode in ('bringdown', 'cookie')) != bool(b.bds):
             problems.append(f"level {lv.gid}: bring-down cells and goal disagree")
+    # Ids rise without repeats; a gap is allowed while the levels between are still being written.
     ids = [lv.gid for lv in L]
-    if ids != list(range(1, len(L) + 1)):
+    if ids != sorted(set(ids)) or ids[0] != 1:
         problems.append(f"level ids {ids}")
     return problems
 
@@ -108,7 +110,7 @@ def write(out_dir=os.path.join(ROOT, "assets/table")):
             "ab_test": "a", "arrival_time": 0,
             "collect_data": ",".join(f"{c}:{n}" for c, n in lv.goals),
             "game_mode": lv.game_mode, "gid": lv.gid, "map_count": len(lv.boards),
-            "map_mode": f"KeepShow:{lv.keep_show},Prob:34/33/33" if bd else "",
+            "map_mode": f"KeepShow:{lv.keep_show},Prob:34/33/33" if bd else getattr(lv, "map_mode", ""),
             "move_count": lv.moves, "res_level": 1 if lv.hard else 0, "res_star": 0,
             "star_point_1": s1, "star_point_2": s2, "star_point_3": s3,
         })
