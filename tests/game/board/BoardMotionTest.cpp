@@ -70,6 +70,40 @@ TEST_F(BoardMotionTest, AMovingGroupsPathNeverMovesASlotOntoOneStillToMove) {
   }
 }
 
+TEST_F(BoardMotionTest, EachGroupsGlowRunsRoundItsOwnCellsAndIsRedrawnAfterItMoves) {
+  // A 3x2 sliding group right above a 3x3 square: each outline has one piece per outer side of its
+  // cells, the sides the two groups share included, and a move or turn draws it afresh.
+  InstallBoard(67, board_test::BoardText({}));
+  Build(67, [](game::MapBoardData& b) {
+    b.listMovingSlot.push_back(Group(1, 6, 5, 6, 3, 2));
+    game::MapDataRotationSlot g;
+    g.centerX = 2;
+    g.centerY = 3;
+    g.size = 3;
+    b.listRotationSlot.push_back(g);
+  });
+  RunUntilIdle();
+  auto live = [](const std::vector<engine::Ref<engine::GameObject>>& pieces) {
+    int n = 0;
+    for (const auto& p : pieces) n += p && p->activeInHierarchy() ? 1 : 0;
+    return n;
+  };
+  auto& moving = board().boardData->listMovingSlot[0];
+  auto& square = board().boardData->listRotationSlot[0];
+  EXPECT_EQ(live(moving.listEffects), 10);
+  EXPECT_EQ(live(square.listEffects), 12);
+  ASSERT_TRUE(RunRoutine(gm().DoMoveBoard(true)));
+  ASSERT_TRUE(RunRoutine(gm().DoRotationBoard(true)));
+  RunUntilIdle();
+  EXPECT_EQ(moving.listEffects.size(), 10u) << "the old pieces are cleared";
+  EXPECT_EQ(live(moving.listEffects), 10);
+  EXPECT_EQ(square.listEffects.size(), 12u);
+  EXPECT_EQ(live(square.listEffects), 12);
+  const float left = slot(5, 6)->transform().position().x;
+  for (const auto& p : moving.listEffects)
+    EXPECT_GE(p->transform().parent()->position().x, left - 1) << "the glow went along with the group";
+}
+
 TEST_F(BoardMotionTest, AGroupSlidesWithItsCandiesOnTheFirstPassAndBackOnlyWhenTriggered) {
   // A 2x2 group at (1..2, 4..5) and holes at (3..4, 4..5) where it goes.
   InstallBoard(60, board_test::BoardText({{{3, 4}, "0"}, {{4, 4}, "0"}, {{3, 5}, "0"}, {{4, 5}, "0"}}));
