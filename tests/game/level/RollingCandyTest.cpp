@@ -76,6 +76,12 @@ TEST_F(RollingCandyTest, EachCandyChipPairClearsItsCells) {
       // The large candy starts on (2, 8) and stops on x = 7, a cell from the edge: the opening crush
       // takes columns 1-3, the steps columns 4-8 (the top two rows are on the board).
       {"candy chip + candy chip", {{{1, 8}, "N0L"}, {{2, 8}, "N0L"}}, {1, 8}, Side::Right, Rect(1, 7, 8, 8)},
+      // A row from the top, rolling up: no step, the block crushed where it stands (twice).
+      {"candy chips rolling up from the second row", {{{4, 6}, "N0L"}, {{4, 7}, "N0L"}}, {4, 6}, Side::Top,
+       Rect(3, 6, 5, 8)},
+      // In the top row, rolling up: the opening crush only.
+      {"candy chips rolling up from the top row", {{{4, 7}, "N0L"}, {{4, 8}, "N0L"}}, {4, 7}, Side::Top,
+       Rect(3, 7, 5, 8)},
       // The small candy rolls from (4, 8) to the edge with the line bomb and ends in a cross there.
       {"candy chip + horizontal line bomb", {{{3, 8}, "N0L"}, {{4, 8}, "N5H"}}, {3, 8}, Side::Right,
        Union(row8, Rect(8, 0, 8, 8))},
