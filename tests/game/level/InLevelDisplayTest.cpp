@@ -15,7 +15,9 @@
 #include "game/board/BoardPools.h"
 #include "game/board/Slot.h"
 #include "game/cash/services/RedPacketData.h"
+#include "game/gamedata/MapData.h"
 #include "game/level/Booster.h"
+#include "game/level/CPanelGameUI.h"
 #include "game/level/InGameUICollectBlock.h"
 
 using namespace game;
@@ -78,6 +80,17 @@ TEST_F(InLevelDisplay, ShowsTheLevelItsMovesAndOneCounterPerGoalAroundTheBoard) 
   EXPECT_NEAR(board.x, 320, 1.0f);
   EXPECT_EQ(popups().CurrentPopupType, PopupType::PopupGameMessageStart);
   EXPECT_NE(BoardPools::Get(BoardPools::kGamePlaying), nullptr) << "the level scene's own pool";
+}
+
+// The panel makes a goal's counter only when the goal's icon exists: without it the goal shows as an
+// empty box reading 0 and never counts down.
+TEST_F(InLevelDisplay, EveryGoalOfEveryShippedLevelHasItsIcon) {
+  startLevel(1);
+  ASSERT_GE(MapData::LevelCount(), 75);
+  for (const auto& [gid, header] : MapData::dicServerGameData)
+    for (const MapDataCollectBlock& goal : MapData(gid).collectBlocks)
+      if (!goal.blockType.empty() && goal.count > 0)
+        EXPECT_TRUE(Painted(CPanelGameUI::LoadCollectIcon(goal.blockType))) << "level " << gid << " goal " << goal.blockType;
 }
 
 TEST_F(InLevelDisplay, ScoreCountsUpInAQuarterSecondAndAChangeRestartsFromTheShownScore) {
