@@ -155,8 +155,8 @@ void InGameUIOrientationVariable::RebuildCollectObjects(
         engine::destroy(child);
   int created = 0;
   // A road level's goal is its road: no goal code names it, the board reports it by itself.
-  if (MapData::main && MapData::main->target == GoalTarget::Brisella && AddCollectObject(CollectBlockType::BrisellaConnect, 1, kRoadIcon))
-    ++created;
+  const bool road = MapData::main && MapData::main->target == GoalTarget::Brisella;
+  if (road && AddCollectObject(CollectBlockType::BrisellaConnect, 1, kRoadIcon)) ++created;
   for (const MapDataCollectBlock& goal : collectBlocks) {
     if (goal.blockType.empty() || goal.count <= 0) continue;
     if (AddCollectObject(goal.GetCollectBlockType(), goal.count, goal.blockType)) ++created;

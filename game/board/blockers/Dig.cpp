@@ -175,18 +175,19 @@ void Dig::ThrowCollectPiece(engine::GameObject* piece) {
   GameMain* gm = GameMain::main.get();
   if (!gm) return;
   const CollectBlockType goal = GoalOf(Kind(blockType));
-  if (piece)
-    if (engine::GameObject* trail = SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::BringDownEffectTrail)) {
-      trail->transform().setParent(&piece->transform(), false);
-      trail->transform().setLocalPosition({0, 0, 0});
-      CPanelGameUI* display = CPanelGameUI::Instance();
-      const engine::Vec3 target =
-          display ? display->GetCollectObjectGameCameraPosition(CollectBlockType::DiggingCandy) : engine::Vec3{};
-      BoardPools::Despawn(BoardPools::kGameEffect, trail,
-                          GameMain::CalculateThrowingTime(trail->transform().position(), target));
-      engine::SpriteRenderer* sr = Picture(piece);
-      if (engine::SpriteRenderer* tr = Picture(trail); sr && tr) sr->setSortingLayerID(tr->sortingLayerID());
-    }
+  engine::GameObject* trail =
+      piece ? SpawnStringEffect::GetSpawnEffectObject(SpawnStringEffectType::BringDownEffectTrail) : nullptr;
+  if (trail) {
+    trail->transform().setParent(&piece->transform(), false);
+    trail->transform().setLocalPosition({0, 0, 0});
+    CPanelGameUI* display = CPanelGameUI::Instance();
+    const engine::Vec3 target =
+        display ? display->GetCollectObjectGameCameraPosition(CollectBlockType::DiggingCandy) : engine::Vec3{};
+    BoardPools::Despawn(BoardPools::kGameEffect, trail,
+                        GameMain::CalculateThrowingTime(trail->transform().position(), target));
+    engine::SpriteRenderer* sr = Picture(piece);
+    if (engine::SpriteRenderer* tr = Picture(trail); sr && tr) sr->setSortingLayerID(tr->sortingLayerID());
+  }
   gm->PrevThrowCollectItem(goal);
   gm->ThrowCollectItem(piece, goal, 0, BoardPools::kGamePlaying);
 }

@@ -241,7 +241,8 @@ TEST_F(RoadAndDiggingTest, ASidewaysBoardScrollsAColumnAtATimeAndPlaysOn) {
     EXPECT_EQ(board().SearchHighestDigBlock(), 3) << "the dirt is far enough in: no third scroll";
     EXPECT_EQ(slot(4, 4), mover) << "two columns on";
     EXPECT_FALSE(gone) << "the leaving column's slots are gone";
-    EXPECT_EQ(board().boardData->blocks[c.enter + c.step][4], game::IBlockType::Digging_HP1) << "the map's first column";
+    EXPECT_EQ(board().boardData->blocks[c.enter + c.step][4], game::IBlockType::Digging_HP1)
+        << "the map's first column";
     EXPECT_EQ(board().boardData->blocks[c.enter][4], game::IBlockType::Digging_HP1) << "the map's second column";
     EXPECT_NE(board().GetBlock(c.enter, 4), nullptr);
 
