@@ -338,14 +338,19 @@ void add(SpriteTable& t, const std::string& name, double w, double h, DrawFn fn,
   t.add({name, w, h, {0.5, 0.5}, border, std::move(fn)});
 }
 
-// The road goal: a cell of milk under the road's gate.
+// The road goal: a cell of milk on a blue tile (white on the cream card would not read), under the
+// road's gate.
 DrawFn roadIcon(const SpriteTable& t) {
-  DrawFn milk = drawnFrom(t, "board_milk", 0.78);
+  DrawFn milk = drawnFrom(t, "board_milk", 0.62);
   DrawFn gate = drawnFrom(t, "board_gate");
   return [milk, gate](cairo_t* cr, double w, double h) {
+    Shape tile = roundedRect(7, h * 0.3, w - 14, h * 0.66, 7);
+    softShadow(cr, tile, 0, 1.5, 2, {0, 0, 0, 0.35});
+    fillLinear(cr, tile, {0, h * 0.3}, {0, h * 0.96}, {{0, Rgba::hex(0x7cc4f8)}, {1, Rgba::hex(0x2a7fd0)}});
+    outline(cr, tile, Rgba::hex(0x0b4a84), 1.4);
     cairo_save(cr);
-    cairo_translate(cr, 0, h * 0.16);
-    milk(cr, w, h * 0.84);
+    cairo_translate(cr, 0, h * 0.3);
+    milk(cr, w, h * 0.66);
     cairo_restore(cr);
     gate(cr, w, h * 0.56);
   };
