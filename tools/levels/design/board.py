@@ -21,8 +21,10 @@ def grid(rows):
 class Board:
     def __init__(self, shape, gravity='v', jelly=None, walls=(), colours=None, weights=None,
                  specials=None, extra_generators=(), bds_columns=(), bde=None, tutorial=None,
-                 blockers=None, extras=None, no_generators=False, moving="", rotation="", road=""):
+                 blockers=None, extras=None, no_generators=False, moving="", rotation="", road="", drop=""):
         cells = grid(shape)
+        # Fixed drop lists of generators, as the level text writes them ("48=N0L:0:0:0:0:0:0").
+        self.drop = drop
         # (x, y) -> blocker token such as "O1" or "O2.2" in place of the cell's chip piece
         self.blockers = dict(blockers or {})
         # (x, y) -> further cell pieces such as "B1" (rock candy) or "RAIL..." (rails)

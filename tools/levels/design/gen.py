@@ -116,7 +116,7 @@ def write(out_dir=os.path.join(ROOT, "assets/table")):
         })
         for mid, b in enumerate(lv.boards, start=1):
             boards.append({
-                "board_data": b.board_data(bd), "drop": "", "drop_block_prob": b.drop_block_prob(),
+                "board_data": b.board_data(bd), "drop": b.drop, "drop_block_prob": b.drop_block_prob(),
                 "gid": lv.gid, "map_param": b.map_param(), "mid": mid, "moving": b.moving, "road": b.road,
                 "rotation": b.rotation,
             })

@@ -83,7 +83,7 @@ level(78, "Gift Ribbons",
 DRINKS_79 = {(x, 0): f"O11.{1 if x % 2 == 0 else 3}.H1" for x in range(1, 8)}
 level(79, "Soda Cellar",
       Board(FULL, colours=C4, blockers={**DRINKS_79, **each({(1, 1), (3, 1), (5, 1), (7, 1)}, "O2.1")}),
-      30, [('O11', 7), ('O2', 4)], stars=stars_for(11, 30, 100000, 130000),
+      32, [('O11', 7), ('O2', 4)], stars=stars_for(11, 32, 100000, 130000),
       note="Red and yellow drinks along the floor between its corners, four crackers over them; a drink only opens "
            "to a match of its colour.")
 
@@ -108,7 +108,7 @@ level(81, "Merry-Go-Round", Board(FULL, colours=C4, rotation="44:3C"),
 # 82: the magical crow pecks the special candies beside it; line bombs from afar catch it.
 level(82, "Magpies",
       Board(FULL, colours=C4, blockers={(3, 6): "O7", (5, 6): "O7"}, specials={(0, 1): "N1H", (8, 2): "N3V"}),
-      24, [('O7', 2)], stars=stars_for(2, 24, 60000, 90000),
+      27, [('O7', 2)], stars=stars_for(2, 27, 60000, 90000),
       teaches="a magical crow eats special candies beside it; hit it with a special from afar",
       note="Two magical crows high up; two line bombs wait at the bottom corners.")
 
@@ -143,7 +143,7 @@ level(85, "Milk Bridges",
 NUMBERS_86 = {(x, 0): f"O13.0:{i + 1}" for i, x in enumerate((1, 3, 5, 7))}
 level(86, "Counting Sweets",
       Board(FULL, colours=C5, blockers={**NUMBERS_86, **each({(2, 0), (4, 0), (6, 0)}, "O1")}),
-      35, [('O13', 4), ('O1', 3)], stars=stars_for(7, 35, 80000, 110000),
+      38, [('O13', 4), ('O1', 3)], stars=stars_for(7, 38, 80000, 110000),
       note="Four number chocolates on the floor wake in turn; three jails between them.")
 
 # 87 (hard): crows walk the board; a magical crow among them eats the specials that come near.
@@ -153,13 +153,16 @@ level(87, "Crow Court",
       28, [('O4', 3), ('O7', 1), ('O2', 9)], hard=True, stars=stars_for(13, 28, 100000, 140000),
       note="Three crows and a magical crow over a floor of crackers.")
 
-# 88: a breather: a ring of rails over rock candy.
-LOOP_88 = [(1, 1), (2, 1), (3, 1), (4, 1), (5, 1), (6, 1), (7, 1), (7, 2), (7, 3), (7, 4), (7, 5), (7, 6), (7, 7),
-           (6, 7), (5, 7), (4, 7), (3, 7), (2, 7), (1, 7), (1, 6), (1, 5), (1, 4), (1, 3), (1, 2)]
-level(88, "Sweet Tracks",
-      Board(FULL, colours=C5, extras=merge(rail_loop(LOOP_88), each(rect(3, 3, 5, 5), ["B1"]))),
-      18, [('B', 9), ('N2', 35)], stars=stars_for(44, 18, 220000, 260000),
-      note="A breather: a long ring of rails round a small bed of rock candy.")
+# 88: candy chips roll when a blast or a swipe sets them off, and a rolling candy drops into a pocket. Every
+# generator drops a candy chip with every fourth piece; five pockets wait on the floor.
+POCKETS_88 = {(x, 0) for x in (0, 2, 4, 6, 8)}
+level(88, "Pocket Money",
+      Board(FULL, colours=C4, blockers=each(POCKETS_88, "O12"), specials={(2, 5): "N0L", (6, 5): "N0L"},
+            drop=",".join(f"{x}8=N0L:0:0:0" for x in range(9))),
+      30, [('N0P', 1), ('N2', 25)], stars=stars_for(26, 30, 140000, 180000),
+      teaches="a candy chip rolls in a line when it is matched or swiped; a rolling candy drops into a pocket",
+      note="Candy chips come down every column; five pockets on the floor catch the candies that roll into them; "
+           "oranges besides.")
 
 # 89: two ginger men under rock candy and jails.
 MEN_89 = {(1, 6): "RB21", (6, 2): "RB12"}
@@ -171,7 +174,7 @@ level(89, "Gingerbread Vault",
       28, [('RB', 2), ('N1', 25)], mode='gingerman', stars=stars_for(27, 28, 140000, 180000),
       note="Two ginger men, each under a jail and rock candy; rock candy of two layers on their heads.")
 
-# 90: knotted ribbons shut off the top corners, where rock candy waits.
+# 90 (hard): knotted ribbons shut off the top corners, where rock candy waits.
 RIBBON_90A = [(x, 5) for x in range(0, 4)] + [(3, y) for y in range(6, 9)]
 RIBBON_90B = [(x, 5) for x in range(5, 9)] + [(5, y) for y in range(6, 9)]
 CORNERS_90 = rect(0, 6, 2, 8) | rect(6, 6, 8, 8)
@@ -180,14 +183,14 @@ level(90, "Wrapped Corners",
             extras=merge(ribbon(RIBBON_90A, 1, {(0, 5): 1, (3, 8): 1}), ribbon(RIBBON_90B, 2, {(8, 5): 1, (5, 8): 1}),
                          each(CORNERS_90, ["B1"])),
             extra_generators=rect(0, 4, 3, 4) | rect(5, 4, 8, 4)),
-      32, [('B', len(CORNERS_90)), ('N4', 20)], stars=stars_for(len(CORNERS_90) + 20, 32, 140000, 170000),
+      36, [('B', len(CORNERS_90)), ('N4', 15)], hard=True, stars=stars_for(len(CORNERS_90) + 15, 36, 120000, 150000),
       note="Two knotted ribbon corners shut off the top corners and their rock candy; greens besides.")
 
-# 91 (hard): a deeper dig; harder dirt further down, silver treasures and a gold one at the bottom.
+# 91: a deeper dig; harder dirt further down, silver treasures and a gold one at the bottom.
 level(91, "Deep Mine",
       Board(FULL, colours=C5, blockers={**dirt(rect(0, 0, 8, 2) | rect(3, 3, 5, 3)), **dirt(rect(2, 0, 6, 1), 2),
                                          (1, 2): SILVER, (7, 1): SILVER, (4, 3): BOMB}),
-      38, [('O8.2', 2), ('O8.1', 1)], mode='digging', hard=True, stars=stars_for(3, 38, 70000, 100000),
+      34, [('O8.2', 2), ('O8.1', 1)], mode='digging', stars=stars_for(3, 34, 70000, 100000),
       note="Three rows of dirt and a bomb block on top, harder in the middle, with two silver treasures; the gold one "
            "lies in the dig map below, over dirt of two hits.",
       more_boards=[Board(FULL, colours=C5, no_generators=True,
@@ -244,8 +247,8 @@ level(97, "West Passage",
 # 98: candy factories turn candies to their colour; drinks of that colour wait beside them.
 level(98, "Jam Factory",
       Board(FULL, colours=C5, blockers={(2, 0): "O3.4", (6, 0): "O3.4", **each({(1, 0), (3, 0), (5, 0), (7, 0)}, "O11.4.H1")}),
-      32, [('O11', 4), ('N4', 25)], stars=stars_for(29, 32, 140000, 180000),
-      note="Two green jam factories on the floor among green drinks.")
+      36, [('O11', 3), ('N4', 15)], stars=stars_for(18, 36, 110000, 150000),
+      note="Two green jam factories on the floor among four green drinks, three of them to open.")
 
 # 99 (hard): pastry bags, number chocolates and a magical crow.
 level(99, "Chocolate Storm",
