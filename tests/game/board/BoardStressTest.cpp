@@ -268,7 +268,7 @@ class BoardStressTest : public BoardTest {
 TEST_F(BoardStressTest, EveryShippedBoardSurvivesWavesOfCrushes) {
   if (!std::filesystem::exists(ShippedTables() / "MapData.json")) GTEST_SKIP() << "no shipped level tables";
   const std::vector<int> levels = ShippedLevels();
-  ASSERT_GE(levels.size(), 75u) << "the levels that ship, and any written beyond them";
+  ASSERT_GE(levels.size(), 100u) << "the levels that ship, and any written beyond them";
   for (int gid : levels)
     for (uint32_t seed : {7u, 2026u}) {
       SCOPED_TRACE("level " + std::to_string(gid) + " seed " + std::to_string(seed));

@@ -59,7 +59,7 @@ TEST_F(ShippedTablesTest, OptionsHoldEverySettingTheGameReads) {
   for (const char* key : keys) EXPECT_EQ(Tables().m_dicTableOption.count(key), 1u) << key;
   for (int i = 1; i <= 8; ++i) EXPECT_EQ(Tables().m_dicTableOption.count("TUTORIAL_LV_" + std::to_string(i)), 1u) << i;
 
-  EXPECT_EQ(ServerDataTable::MAX_LEVEL, 75);
+  EXPECT_EQ(ServerDataTable::MAX_LEVEL, 100);
   EXPECT_EQ(Tables().SessionTimeMinute, 10);
   std::set<int> tutorialLevels(Tables().TutorialOpenLevel.begin(), Tables().TutorialOpenLevel.end());
   EXPECT_EQ(tutorialLevels.size(), 8u);

@@ -33,7 +33,7 @@ TEST_F(LobbySceneTest, TheDataTablesAreLoadedOnceTheLobbyShowsAndTheProgressCome
   auto* tables = ServerDataTable::Instance();
   EXPECT_EQ(tables->m_dicTableCoin.Count(), 5u) << "the coin table";
   EXPECT_FALSE(tables->m_dicTableItemShop.empty()) << "the item table";
-  EXPECT_EQ(ServerDataTable::MAX_LEVEL, 75) << "the options table";
+  EXPECT_EQ(ServerDataTable::MAX_LEVEL, 100) << "the options table";
   // The table may hold levels beyond the last that ships.
   EXPECT_GE(MapData::dicServerGameData.size(), static_cast<size_t>(ServerDataTable::MAX_LEVEL)) << "the level headers";
   EXPECT_FALSE(MapData::dicArrayServerMapData.empty()) << "the boards";
@@ -58,20 +58,21 @@ TEST_F(LobbySceneTest, TheCurrentLevelsEpisodeIsOpenAndTheRowsCoverEveryLevel) {
     int balls;
   };
   const Case cases[] = {
-      {false, 1, 4, 0, "1~20 Levels", 20},
-      {false, 21, 4, 1, "21~40 Levels", 20},
-      {false, 40, 4, 1, "21~40 Levels", 20},
-      {false, 75, 4, 3, "61~75 Levels", 15},
+      {false, 1, 5, 0, "1~20 Levels", 20},
+      {false, 21, 5, 1, "21~40 Levels", 20},
+      {false, 40, 5, 1, "21~40 Levels", 20},
+      {false, 75, 5, 3, "61~80 Levels", 20},
+      {false, 100, 5, 4, "81~100 Levels", 20},
       {true, 45, 6, 2, "41~60 Levels", 20},
       {true, 105, 6, 5, "101~105 Levels", 5},  // a short last row, its balls ending at the last level
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.level) + (c.moreLevels ? " of 105" : " of 75"));
+    SCOPED_TRACE(std::to_string(c.level) + (c.moreLevels ? " of 105" : " of 100"));
     moreLevels = c.moreLevels;
     restartOnSameData();
     startLobby(c.level);
     ASSERT_EQ(lobby->listObj.size(), c.rows);
-    EXPECT_EQ(GameDataLoadManager::Instance()->LobbyLoadedLevelBallCount, c.moreLevels ? 105 : 75);
+    EXPECT_EQ(GameDataLoadManager::Instance()->LobbyLoadedLevelBallCount, c.moreLevels ? 105 : 100);
     for (size_t i = 0; i < c.rows; ++i) {
       const bool open = static_cast<int>(i) == c.openRow;
       EXPECT_EQ(row(static_cast<int>(i))->tweenState, open ? UIEpisodeItemList::EpisodeItemTweenState::Open
