@@ -1,10 +1,11 @@
 """The shipped levels from 76 on: rescue friends on the milk road, ribbons, treasures and question blocks in
-the dirt, the magical crow and digging sideways, each brought in on its own, then mixed with everything before
-on a rising curve up to the finale at 100. Star scores come from the game's own bot (scripts/bot-sweep)."""
+the dirt, the magical crow, digging sideways, candy chips and pockets, each brought in on its own, then mixed
+with everything before on a rising curve up to the finale at 100. Star scores come from the game's own bot
+(scripts/bot-sweep)."""
 from board import Board
-from levels import C4, C5, C6, Level, rect
+from levels import C4, C5, Level, rect
 from levels_more import each, rail_loop, stars_for
-from shapes import ARCH, CROSS, DIAMOND, FULL, HOURGLASS, RING, ROUND
+from shapes import FULL, ROUND
 
 LATE = []
 
@@ -15,17 +16,6 @@ def level(*args, map_mode="", **kwargs):
     lv.map_mode = map_mode
     LATE.append(lv)
     return lv
-
-
-def border(x0, y0, x1, y1):
-    """The cells on the edge of a rectangle."""
-    return {p for p in rect(x0, y0, x1, y1) if p[0] in (x0, x1) or p[1] in (y0, y1)}
-
-
-def edge_loop(x0, y0, x1, y1):
-    """The cells of a rectangle's edge in order round it, from the bottom-left corner up."""
-    return ([(x0, y) for y in range(y0, y1)] + [(x, y1) for x in range(x0, x1)] +
-            [(x1, y) for y in range(y1, y0, -1)] + [(x, y0) for x in range(x1, x0, -1)])
 
 
 def ribbon(cells, number, knots):
@@ -129,7 +119,7 @@ level(84, "Side Tunnel",
       more_boards=[Board(FULL, colours=C4, gravity='>', no_generators=True,
                          blockers={**dirt(rect(0, 0, 8, 8)), (2, 4): CANDY, (6, 1): CANDY, (4, 7): BOMB})])
 
-# 85: the road over two boards with a friend on each; jails stand on the second board's road.
+# 85: the road over two boards, a friend on the first and two on the second, whose floor is jailed.
 ROCK_85A = rect(0, 3, 8, 5)
 ROCK_85B = rect(0, 2, 8, 6) - rect(3, 2, 5, 3)
 level(85, "Milk Bridges",
@@ -154,13 +144,14 @@ level(87, "Crow Court",
       note="Three crows and a magical crow over a floor of crackers.")
 
 # 88: candy chips roll when a blast or a swipe sets them off, and a rolling candy drops into a pocket. Every
-# generator drops a candy chip with every fourth piece; five pockets wait on the floor.
+# generator drops a candy chip now and then; five pockets wait on the floor.
 POCKETS_88 = {(x, 0) for x in (0, 2, 4, 6, 8)}
 level(88, "Pocket Money",
       Board(FULL, colours=C4, blockers=each(POCKETS_88, "O12"), specials={(2, 5): "N0L", (6, 5): "N0L"},
             drop=",".join(f"{x}8=N0L:0:0:0" for x in range(9))),
       30, [('N0P', 1), ('N2', 25)], stars=stars_for(26, 30, 210000, 230000),
-      teaches="a candy chip rolls in a line when a blast reaches it or it is swiped; a rolling candy drops into a pocket",
+      teaches="a candy chip rolls in a line when a blast reaches it or it is swiped; a rolling candy drops into "
+              "a pocket",
       note="Candy chips come down every column; five pockets on the floor catch the candies that roll into them; "
            "oranges besides.")
 
@@ -186,7 +177,7 @@ level(90, "Wrapped Corners",
       40, [('B', len(CORNERS_90)), ('N4', 15)], hard=True, stars=stars_for(len(CORNERS_90) + 15, 40, 220000, 240000),
       note="Two knotted ribbon corners shut off the top corners and their rock candy; greens besides.")
 
-# 91: a deeper dig; harder dirt further down, silver treasures and a gold one at the bottom.
+# 91: a deeper dig; harder dirt further down, silver treasures and a gold one in the dig map below.
 level(91, "Deep Mine",
       Board(FULL, colours=C5, blockers={**dirt(rect(0, 0, 8, 2) | rect(3, 3, 5, 3)), **dirt(rect(2, 0, 6, 1), 2),
                                          (1, 2): SILVER, (7, 1): SILVER, (4, 3): BOMB}),
@@ -221,8 +212,8 @@ level(94, "Button Box",
 
 # 95 (hard): the road over three boards, each with a friend and its own blockers.
 level(95, "Long Road",
-      Board(FULL, colours=C5, extras=each(rect(0, 3, 8, 5), ["B1"]), blockers={(4, 4): "O5", **each(rect(0, 0, 8, 0), "O2.1")},
-            road="04:84"),
+      Board(FULL, colours=C5, extras=each(rect(0, 3, 8, 5), ["B1"]),
+            blockers={(4, 4): "O5", **each(rect(0, 0, 8, 0), "O2.1")}, road="04:84"),
       44, [('O5', 3)], mode='road', hard=True, stars=stars_for(3, 44, 110000, 130000),
       note="Three boards: rock candy over crackers, then a turning square, then rock candy of two layers.",
       more_boards=[Board(FULL, colours=C5, extras=each(rect(0, 3, 8, 5) - rect(3, 3, 5, 5), ["B1"]),
@@ -246,7 +237,8 @@ level(97, "West Passage",
 
 # 98: candy factories turn candies to their colour; drinks of that colour wait beside them.
 level(98, "Jam Factory",
-      Board(FULL, colours=C5, blockers={(2, 0): "O3.4", (6, 0): "O3.4", **each({(1, 0), (3, 0), (5, 0), (7, 0)}, "O11.4.H1")}),
+      Board(FULL, colours=C5,
+            blockers={(2, 0): "O3.4", (6, 0): "O3.4", **each({(1, 0), (3, 0), (5, 0), (7, 0)}, "O11.4.H1")}),
       36, [('O11', 3), ('N4', 15)], stars=stars_for(18, 36, 160000, 180000),
       note="Two green jam factories on the floor among four green drinks, three of them to open.")
 
@@ -255,7 +247,8 @@ level(99, "Chocolate Storm",
       Board(FULL, colours=C5, blockers={(0, 0): "O6.2.1", (8, 0): "O6.2.1", (4, 7): "O7", (1, 0): "O1", (7, 0): "O1",
                                         **{(x, 0): f"O13.0:{i + 1}" for i, x in enumerate((2, 4, 6))}}),
       30, [('O13', 3), ('O7', 1), ('O1', 6)], hard=True, stars=stars_for(10, 30, 110000, 120000),
-      note="Two pastry bags shoot jails beside the two on the floor, three number chocolates wake in turn and a magical crow guards the top.")
+      note="Two pastry bags shoot jails beside the two on the floor, three number chocolates wake in turn and a "
+           "magical crow guards the top.")
 
 # 100 (hard): the finale: a road over three boards through everything met before.
 level(100, "Grand Parade",
