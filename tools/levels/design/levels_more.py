@@ -227,7 +227,7 @@ MORE.append(Level(59, "Milk and Cookies",
 MORE.append(Level(60, "Number Crunch",
                   Board(FULL, colours=C5, blockers={**numbered(row(0, [1, 3, 5, 7])),
                                                     **each(set(row(0, [0, 2, 4, 6, 8])), "O2.2")}),
-                  34, [('O13', 4), ('O2', 5)], hard=True, stars=stars_for(9, 34, 110500, 137000),
+                  37, [('O13', 4), ('O2', 5)], hard=True, stars=stars_for(9, 37, 117000, 144000),
                   teaches="",
                   note="Four number chocolates on the floor, each between crackers of two hits."))
 
@@ -259,10 +259,10 @@ MORE.append(Level(64, "Piping Bag", Board(FULL, colours=C4, blockers={(4, 6): "O
 
 # 65: two bags over a floor of tough crackers.
 MORE.append(Level(65, "Bakery",
-                  Board(FULL, colours=C5, blockers={**each({(2, 6), (6, 6)}, "O6:3:1"), **each(rect(0, 0, 8, 0), "O2.2")}),
-                  30, [('O2', 9), ('N5', 20)], hard=True, stars=stars_for(29, 30, 168500, 205000),
+                  Board(FULL, colours=C5, blockers={**each({(2, 6), (6, 6)}, "O6:3:1"), **each(rect(1, 0, 7, 0), "O2.2")}),
+                  26, [('O2', 7), ('N5', 20)], hard=True, stars=stars_for(27, 26, 158000, 174000),
                   teaches="",
-                  note="Two pastry bags shoot every third move; nine crackers of two hits line the floor."))
+                  note="Two pastry bags shoot every third move; seven crackers of two hits line the floor between its corners."))
 
 # 66: a breather on the milk road: the road bends up through the middle.
 ROAD_66 = rect(0, 2, 4, 2) | rect(4, 2, 4, 6) | rect(4, 6, 8, 6)
@@ -336,7 +336,7 @@ MORE.append(Level(74, "Gingerbread Vault",
                   Board(FULL, colours=C5, blockers=each(ginger(*GINGER_74B), "O1"),
                         extras=merge(each(ginger(*GINGER_74A), ["B2"]),
                                      {a: [f"RB{w}{h}"] for a, w, h in (GINGER_74A, GINGER_74B)})),
-                  19, [('RB', 2)], mode='gingerman', hard=True, stars=stars_for(2, 19, 56000, 78000),
+                  20, [('RB', 2)], mode='gingerman', hard=True, stars=stars_for(2, 20, 57500, 78500),
                   teaches="",
                   note="One ginger man lies flat under rock candy of two layers, the other upright under jails."))
 
