@@ -31,7 +31,9 @@ class ServerDataTable : public MonoSingleton<ServerDataTable> {
  public:
   static inline int MAX_LEVEL = 40;
   static inline std::string UpdateURL;
-  static constexpr int TutorialCount = 8;
+  // One slot per tutorial page: the eight first pages, then one for each board kind, blocker and goal of
+  // the later levels. Option files that stop at "TUTORIAL_LV_8" leave the later slots as they were.
+  static constexpr int TutorialCount = 32;
 
   InsertionOrderedMap<int, PacketDataSpecCoin> m_dicTableCoin;  // in table order
   std::map<int, PacketDataSpecItemData> m_dicTableItemShop;

@@ -23,6 +23,7 @@ SpriteTable SpriteTable::standard() {
   addRollingSprites(t);
   addDigSprites(t);
   addResultSprites(t);
+  addTutorialSprites(t);
   return t;
 }
 

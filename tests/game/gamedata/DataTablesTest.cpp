@@ -89,7 +89,9 @@ TEST_F(DataTablesTest, OptionsAreReadIntoTheirTargets) {
   EXPECT_EQ(Tables().SessionTimeMinute, 0);
   EXPECT_TRUE(Tables().EnableVantorraCrossPromotion);
   EXPECT_EQ(Tables().InterstitalGameClearCount, 5);  // absent: unchanged
-  EXPECT_EQ(Tables().TutorialOpenLevel, (std::array<int, 8>{1, 0, 9, 0, 0, 0, 0, 33}));
+  std::array<int, ServerDataTable::TutorialCount> tutorials{};
+  tutorials[0] = 1, tutorials[2] = 9, tutorials[7] = 33;
+  EXPECT_EQ(Tables().TutorialOpenLevel, tutorials);
   EXPECT_EQ(Tables().GetTutorialIndex(9), 2);
   EXPECT_EQ(Tables().GetTutorialIndex(33), 7);
   EXPECT_EQ(Tables().GetTutorialIndex(0), 1);  // the first entry equal to the level
@@ -104,6 +106,29 @@ TEST_F(DataTablesTest, OptionsAreReadIntoTheirTargets) {
   EXPECT_EQ(bonus.priorityBoosterCandyPack, 15);
   EXPECT_EQ(bonus.boosterHammerValueMax, 0);
   EXPECT_EQ(Tables().listLoadedTable, std::vector<std::string>{"Option"});
+}
+
+TEST_F(DataTablesTest, LaterTutorialKeysFillTheLaterSlotsAndAnOlderOptionTableKeepsThem) {
+  PutTable("Option", Options({{"TUTORIAL_LV_9", "41"},
+                              {"TUTORIAL_LV_9", "99"},  // the first record of a key wins
+                              {"TUTORIAL_LV_20", "fifty"},
+                              {"TUTORIAL_LV_32", " 88 "},
+                              {"TUTORIAL_LV_33", "90"},  // past the last slot
+                              {"TUTORIAL_LV_0", "7"}}));
+  Tables().LoadTableSpecOption();
+  struct Case {
+    int level;
+    int index;
+  };
+  const Case afterNew[] = {{41, 8}, {88, 31}, {99, -1}, {90, -1}, {7, -1}};
+  for (const Case& c : afterNew) EXPECT_EQ(Tables().GetTutorialIndex(c.level), c.index) << c.level;
+  EXPECT_EQ(Tables().TutorialOpenLevel[19], 0) << "an unparsable level reads 0";
+
+  // A table that knows only the first eight keys (an older download) moves those and leaves the rest.
+  PutTable("Option", Options({{"TUTORIAL_LV_1", "2"}, {"TUTORIAL_LV_8", "16"}}));
+  Tables().LoadTableSpecOption();
+  const Case afterOld[] = {{2, 0}, {16, 7}, {41, 8}, {88, 31}};
+  for (const Case& c : afterOld) EXPECT_EQ(Tables().GetTutorialIndex(c.level), c.index) << c.level;
 }
 
 TEST_F(DataTablesTest, SetOptionValueByTargetKind) {

@@ -57,13 +57,24 @@ TEST_F(ShippedTablesTest, OptionsHoldEverySettingTheGameReads) {
                               "DailyBonusPriorityHammer",
                               "DailyBonusPriorityCandyPack"};
   for (const char* key : keys) EXPECT_EQ(Tables().m_dicTableOption.count(key), 1u) << key;
-  for (int i = 1; i <= 8; ++i) EXPECT_EQ(Tables().m_dicTableOption.count("TUTORIAL_LV_" + std::to_string(i)), 1u) << i;
 
   EXPECT_EQ(ServerDataTable::MAX_LEVEL, 100);
   EXPECT_EQ(Tables().SessionTimeMinute, 10);
-  std::set<int> tutorialLevels(Tables().TutorialOpenLevel.begin(), Tables().TutorialOpenLevel.end());
-  EXPECT_EQ(tutorialLevels.size(), 8u);
-  for (int level : tutorialLevels) EXPECT_TRUE(level >= 1 && level <= ServerDataTable::MAX_LEVEL) << level;
+  // Each page opens on a level of its own, and the pages come in the order their levels are played (a
+  // later page may wait for its level to ship). A slot without its key opens nothing.
+  int previous = 0;
+  for (int i = 0; i < ServerDataTable::TutorialCount; ++i) {
+    const int level = Tables().TutorialOpenLevel[static_cast<size_t>(i)];
+    if (!Tables().m_dicTableOption.count("TUTORIAL_LV_" + std::to_string(i + 1))) {
+      EXPECT_EQ(level, 0) << "slot " << i;
+      continue;
+    }
+    EXPECT_GT(level, previous) << "slot " << i;
+    previous = level;
+  }
+  for (int i = 0; i < 8; ++i) EXPECT_LE(Tables().TutorialOpenLevel[static_cast<size_t>(i)], ServerDataTable::MAX_LEVEL) << i;
+  constexpr int kOpenedPages = 31;  // the candy-chip page waits for a level with candy chips
+  for (int i = 1; i <= kOpenedPages; ++i) EXPECT_EQ(Tables().m_dicTableOption.count("TUTORIAL_LV_" + std::to_string(i)), 1u) << i;
 
   const LiteDailyBonusTable& bonus = Tables().dailyBonusTable;
   EXPECT_GT(bonus.coinValueMin, 0);

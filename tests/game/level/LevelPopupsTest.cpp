@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 
 #include "LevelSceneFixture.h"
@@ -7,9 +9,11 @@
 #include "engine/core/Device.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/BoardManager.h"
 #include "game/foundation/LocalizeUtil.h"
+#include "game/gamedata/ServerDataTable.h"
 #include "game/level/CollectBlockOnlyIcon.h"
 #include "game/level/PopupGameMessageStart.h"
 #include "game/level/PopupLiteTutorial.h"
@@ -93,7 +97,8 @@ TEST_F(TutorialPopup, ShowsThePageOfItsIndexWithItsTextInTheDeviceLanguage) {
   startLevel(1);
   PopupLiteTutorial* tutorial = openPage(3);
   ASSERT_NE(tutorial, nullptr);
-  ASSERT_EQ(tutorial->ObjTutorailGroups.size(), 8u) << "one page per level that teaches something";
+  ASSERT_EQ(tutorial->ObjTutorailGroups.size(), static_cast<size_t>(ServerDataTable::TutorialCount))
+      << "one page per tutorial slot";
   for (size_t i = 0; i < tutorial->ObjTutorailGroups.size(); ++i)
     EXPECT_EQ(tutorial->ObjTutorailGroups[i]->activeSelf(), i == 3) << i;
   const std::string english = tutorial->TextTutorialDesc->text();
@@ -108,6 +113,77 @@ TEST_F(TutorialPopup, ShowsThePageOfItsIndexWithItsTextInTheDeviceLanguage) {
   EXPECT_EQ(tutorial->TextTutorialDesc->text(), LocalizeUtil::GetText("tutorial3"));
   EXPECT_EQ(tutorial->textClose->text(), "知道了");
 }
+
+// Every page is a small scene of pictures that exist, kept inside the page frame, with a text of its
+// own in each language of the table.
+TEST_F(TutorialPopup, EveryPageIsADrawnSceneInsideItsFrameWithItsOwnTextInEachLanguage) {
+  startLevel(1);
+  PopupLiteTutorial* tutorial = openPage(0);
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_EQ(tutorial->ObjTutorailGroups.size(), static_cast<size_t>(ServerDataTable::TutorialCount));
+  for (size_t i = 0; i < tutorial->ObjTutorailGroups.size(); ++i) {
+    SCOPED_TRACE("page " + std::to_string(i));
+    engine::GameObject* page = tutorial->ObjTutorailGroups[i];
+    ASSERT_NE(page, nullptr);
+    auto* frame = dynamic_cast<engine::RectTransform*>(page->transform().parent());
+    ASSERT_NE(frame, nullptr);
+    const engine::Vec2 half = frame->sizeDelta() * 0.5f;
+    int pictures = 0;
+    for (size_t c = 0; c < page->transform().childCount(); ++c) {
+      auto* piece = dynamic_cast<engine::RectTransform*>(page->transform().getChild(c));
+      ASSERT_NE(piece, nullptr);
+      const std::string& name = piece->gameObject()->name();
+      if (auto* image = piece->gameObject()->getComponent<engine::Image>()) {
+        ASSERT_NE(image->sprite(), nullptr) << name;
+        EXPECT_FALSE(image->sprite()->isPlaceholder()) << name << " has no picture";
+        ++pictures;
+      }
+      engine::Vec2 size = piece->sizeDelta();
+      if (std::fmod(std::abs(piece->localEulerAngles().z), 180.f) == 90.f) size = {size.y, size.x};
+      const engine::Vec2 at = piece->anchoredPosition();
+      EXPECT_LE(std::abs(at.x) + size.x / 2, half.x) << name << " sticks out at the side";
+      EXPECT_LE(std::abs(at.y) + size.y / 2, half.y) << name << " sticks out at the top or bottom";
+    }
+    EXPECT_GE(pictures, 3) << "a scene, not a lone icon";
+  }
+
+  std::set<std::string> english;
+  std::set<std::string> chinese;
+  for (int i = 0; i < ServerDataTable::TutorialCount; ++i) english.insert(LocalizeUtil::GetText("tutorial" + std::to_string(i)));
+  engine::Device::setLanguageOverride(engine::SystemLanguage::ChineseSimplified);
+  LocalizeUtil::Reset();
+  for (int i = 0; i < ServerDataTable::TutorialCount; ++i) chinese.insert(LocalizeUtil::GetText("tutorial" + std::to_string(i)));
+  english.erase("");
+  chinese.erase("");
+  EXPECT_EQ(english.size(), static_cast<size_t>(ServerDataTable::TutorialCount)) << "a text for each page, none shared";
+  EXPECT_EQ(chinese.size(), static_cast<size_t>(ServerDataTable::TutorialCount)) << "a text for each page, none shared";
+}
+
+struct IntroducingLevel {
+  int level;
+  int page;
+};
+
+class TutorialOnItsLevel : public TutorialPopup, public testing::WithParamInterface<IntroducingLevel> {};
+
+// The shipped option table sends each level that brings in something new to its page, once the goal
+// message has gone.
+TEST_P(TutorialOnItsLevel, OpensItsPageOnceTheGoalMessageHasGone) {
+  startLevel(GetParam().level);
+  ASSERT_TRUE(runUntil([this] { return popups().CurrentPopupType == PopupType::PopupLiteTutorial; }, 1000));
+  auto* tutorial = dynamic_cast<PopupLiteTutorial*>(popups().CurrentPopup.get());
+  ASSERT_NE(tutorial, nullptr);
+  for (size_t i = 0; i < tutorial->ObjTutorailGroups.size(); ++i)
+    EXPECT_EQ(tutorial->ObjTutorailGroups[i]->activeSelf(), static_cast<int>(i) == GetParam().page) << i;
+  EXPECT_EQ(tutorial->TextTutorialDesc->text(), LocalizeUtil::GetText("tutorial" + std::to_string(GetParam().page)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TutorialOnItsLevel,
+                         testing::Values(IntroducingLevel{41, 8}, IntroducingLevel{45, 12}, IntroducingLevel{46, 13},
+                                         IntroducingLevel{51, 16}),
+                         [](const testing::TestParamInfo<IntroducingLevel>& info) {
+                           return "Level" + std::to_string(info.param.level);
+                         });
 
 namespace {
 

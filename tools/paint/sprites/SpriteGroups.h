@@ -24,5 +24,6 @@ void addComboSprites(SpriteTable& t);
 void addRollingSprites(SpriteTable& t);
 void addDigSprites(SpriteTable& t);
 void addResultSprites(SpriteTable& t);
+void addTutorialSprites(SpriteTable& t);
 
 }  // namespace paint
