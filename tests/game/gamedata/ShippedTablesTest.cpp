@@ -73,8 +73,7 @@ TEST_F(ShippedTablesTest, OptionsHoldEverySettingTheGameReads) {
     previous = level;
   }
   for (int i = 0; i < 8; ++i) EXPECT_LE(Tables().TutorialOpenLevel[static_cast<size_t>(i)], ServerDataTable::MAX_LEVEL) << i;
-  constexpr int kOpenedPages = 31;  // the candy-chip page waits for a level with candy chips
-  for (int i = 1; i <= kOpenedPages; ++i) EXPECT_EQ(Tables().m_dicTableOption.count("TUTORIAL_LV_" + std::to_string(i)), 1u) << i;
+  for (int i = 1; i <= ServerDataTable::TutorialCount; ++i) EXPECT_EQ(Tables().m_dicTableOption.count("TUTORIAL_LV_" + std::to_string(i)), 1u) << i;
 
   const LiteDailyBonusTable& bonus = Tables().dailyBonusTable;
   EXPECT_GT(bonus.coinValueMin, 0);

@@ -180,7 +180,7 @@ TEST_P(TutorialOnItsLevel, OpensItsPageOnceTheGoalMessageHasGone) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, TutorialOnItsLevel,
                          testing::Values(IntroducingLevel{41, 8}, IntroducingLevel{45, 12}, IntroducingLevel{46, 13},
-                                         IntroducingLevel{51, 16}),
+                                         IntroducingLevel{51, 16}, IntroducingLevel{58, 20}, IntroducingLevel{88, 31}),
                          [](const testing::TestParamInfo<IntroducingLevel>& info) {
                            return "Level" + std::to_string(info.param.level);
                          });
