@@ -113,7 +113,7 @@ level(83, "Slime Pit",
 DIRT_84 = rect(6, 0, 8, 8)
 level(84, "Side Tunnel",
       Board(FULL, colours=C4, gravity='>', blockers={**dirt(DIRT_84), (7, 2): CANDY, (7, 6): CANDY}),
-      36, [('O8', 4)], mode='digging', map_mode="Direction:4", stars=stars_for(4, 36, 150000, 210000),
+      38, [('O8', 4)], mode='digging', map_mode="Direction:4", stars=stars_for(4, 38, 150000, 210000),
       teaches="a digging board can run sideways: candies fall toward the dirt",
       note="Candies fall to the right into three columns of dirt; the dig map to the right holds two more candies.",
       more_boards=[Board(FULL, colours=C4, gravity='>', no_generators=True,
