@@ -110,6 +110,13 @@ void BlockInterface::RememberPlacedEvent() {
   eventCountBorn = gm ? gm->eventCount : 0;
 }
 
+void BlockInterface::RehomeCandyHolds(const std::vector<Slot*>& slots) {
+  for (Slot* s : slots)
+    if (SlotGravity* g = s ? s->slotGravity.get() : nullptr) g->setEnabled(true);
+  for (Slot* s : slots)
+    if (BlockInterface* b = s ? s->GetBlock() : nullptr) b->HoldCandyOfSlot();
+}
+
 void BlockInterface::LeaveSlot(bool reenableSlotGravity) {
   destroying = true;
   Crush();

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Routine.h"
 
@@ -39,6 +40,12 @@ class BlockInterface : public AnimationObject, public engine::Poolable {
   virtual bool CanBeCrushedByNearSlot() const = 0;
   // The milk road reached the blocker's cell (trapped friends and road connections are freed).
   virtual void Rescue() {}
+  // The blocker was carried onto another slot (a rail step): a blocker that keeps the candy of its
+  // slot holds it on the new slot.
+  virtual void HoldCandyOfSlot() {}
+  // After a rail step moved blockers between these slots: the candy of each is free to fall again,
+  // then held by a blocker that keeps it (no slot keeps a hold of a blocker that went on).
+  static void RehomeCandyHolds(const std::vector<Slot*>& slots);
 
   // Marks the blocker as leaving and clears its cell in the board data (the slot's own link stays).
   void Crush();

@@ -358,6 +358,7 @@ engine::Routine GameMain::DoMoveRailBoard() {
   if (!bm || !bm->boardData) co_return;
   {
     MotionHold hold;
+    std::vector<Slot*> carriedOnto;
     for (const engine::Ref<Slot>& startRef : bm->listRailStartSlot) {
       Slot* start = startRef.get();
       if (!start) continue;
@@ -369,11 +370,14 @@ engine::Routine GameMain::DoMoveRailBoard() {
         if (!next) break;
         RailLoad remembered = next == start ? RailLoad{} : TakeLoad(*next);
         PutLoad(*bm, *prev, *next, carried, MoveRailAnimationDuration);
+        carriedOnto.push_back(next);
         if (next == start) break;
         carried = remembered;
         prev = next;
       }
     }
+    // A jail or slime child keeps the candy of the slot it now stands on, not of the one it left.
+    BlockInterface::RehomeCandyHolds(carriedOnto);
     co_await engine::seconds(MoveRailAnimationDuration);
     SlotGravity::Reshading();
   }

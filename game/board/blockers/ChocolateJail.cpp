@@ -48,6 +48,12 @@ engine::Routine ChocolateJail::delayCrush() {
   engine::destroy(gameObject());
 }
 
+void ChocolateJail::HoldCandyOfSlot() {
+  Slot* s = slot.get();
+  gravity = s ? s->slotGravity : engine::Ref<SlotGravity>();
+  if (SlotGravity* g = gravity.get()) g->setEnabled(false);
+}
+
 void ChocolateJail::onDestroy() {
   // However the jail goes, the candy under it may fall again.
   if (SlotGravity* g = gravity.get()) g->setEnabled(true);

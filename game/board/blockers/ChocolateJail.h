@@ -25,6 +25,7 @@ class ChocolateJail : public BlockInterface {
   void Initialize() override;
   void BlockCrush(int fromCrushId, int subId) override;
   void PlayIdleAnimation(IdleAnimationType type, AnimationProperty& prop) override;
+  void HoldCandyOfSlot() override;
 
  protected:
   void onDestroy() override;

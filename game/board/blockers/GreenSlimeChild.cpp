@@ -42,6 +42,12 @@ engine::Routine GreenSlimeChild::delayCrush() {
   if (GameMain* gm = GameMain::main.get(); gm && s) gm->CheckRescueGingerMan(x, y);
 }
 
+void GreenSlimeChild::HoldCandyOfSlot() {
+  Slot* s = slot.get();
+  gravity = s ? s->slotGravity : engine::Ref<SlotGravity>();
+  if (SlotGravity* g = gravity.get()) g->setEnabled(false);
+}
+
 void GreenSlimeChild::onDestroy() {
   if (SlotGravity* g = gravity.get()) g->setEnabled(true);
   BlockInterface::onDestroy();

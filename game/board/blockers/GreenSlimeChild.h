@@ -28,6 +28,7 @@ class GreenSlimeChild : public BlockInterface {
   void Initialize() override {}
   void Initialize(GreenSlimeParent* parent);
   void BlockCrush(int fromCrushId, int subId) override;
+  void HoldCandyOfSlot() override;
 
  protected:
   void onDestroy() override;

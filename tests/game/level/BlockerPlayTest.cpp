@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/BlockInterface.h"
 #include "game/board/RockCandy.h"
+#include "game/board/SlotGravity.h"
 #include "game/board/blockers/Crunky.h"
 #include "game/board/blockers/Crow.h"
 #include "game/board/blockers/GreenSlimeParent.h"
@@ -631,6 +632,31 @@ TEST_F(BlockerRulesTest, AMatchThroughAJailedCandyBreaksTheJailOnceAndTheCandySt
   EXPECT_EQ(Goal(CollectBlockType::ChocolateJail), 1);
   EXPECT_EQ(chip(2, 3), jailed) << "the hit went to the jail, not the candy";
   EXPECT_EQ(Colour(level_test::kBlue), blueBefore - 2);
+}
+
+TEST_F(BlockerRulesTest, AJailCarriedByARailKeepsTheCandyOfItsNewCellAndFreesItsOldOne) {
+  // A rail ring (5, 2) -> (5, 1) -> (6, 1) -> (6, 2) -> (5, 2), with a jail over the candy at (5, 2).
+  Play({{{5, 2}, "N2:O1:RAIL51"}, {{5, 1}, "N4:RAIL61"}, {{6, 1}, "N1:RAIL62"}, {{6, 2}, "N3:RAIL52"}}, "O1:2");
+  game::Chip* jailed = chip(5, 2);
+  ASSERT_NE(jailed, nullptr);
+  engine::RoutineHandle step = gm().startRoutine(gm().DoMoveRailBoard());
+  for (int i = 0; i < 600 && step.running(); ++i) frames(1);
+  ASSERT_EQ(Kind(5, 1), IBlockType::ChocolateJail);
+  ASSERT_EQ(chip(5, 1), jailed);
+  EXPECT_FALSE(slot(5, 1)->slotGravity->enabled()) << "the candy under the jail stays put";
+  EXPECT_TRUE(slot(5, 2)->slotGravity->enabled()) << "the cell the jail left lets its candy fall again";
+  // The cell under the jail is emptied: the jailed candy stays where it is.
+  Hit(5, 0);
+  ExpectSettledAndQuiet();
+  EXPECT_EQ(chip(5, 1), jailed);
+  // Broken, the jail leaves no cell of the board with its candy held.
+  Hit(5, 1);
+  Wait(1);
+  ExpectSettledAndQuiet();
+  for (game::Slot* s : board().AllSlots()) {
+    EXPECT_TRUE(s->slotGravity->enabled()) << "cell " << s->x << "," << s->y;
+    EXPECT_TRUE(s->gravity) << "cell " << s->x << "," << s->y;
+  }
 }
 
 TEST_F(BlockerRulesTest, TwoCrowsBesideOneCandyNeverBothTakeIt) {
