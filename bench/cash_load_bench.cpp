@@ -3,6 +3,8 @@
 // Reports requests per second and latency percentiles per request kind.
 //
 //   cash_load_bench [--clients N] [--seconds S]                 an in-process server on a temporary database
+//   cash_load_bench --transport direct [--clients N] [--seconds S]   the same server's router called without HTTP,
+//                                                                   so the store's writer has the cores to itself
 //   cash_load_bench --url http://HOST:PORT --password P [--app-id ID] [--prefix /cash/] [--clients N] [--seconds S]
 #include <httplib.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "protocol/Envelope.h"
+#include "server/CashRouter.h"
 #include "server/CashServer.h"
 #include "server/DefaultConfig.h"
 #include "server/PasswordGenerator.h"
@@ -40,6 +43,7 @@ struct Options {
   std::string password;
   std::string appId = cash::DefaultConfig::kAppId;
   std::string prefix = "/cash/";
+  cash::CashRouter* direct = nullptr;  // set: requests go to this router, not over HTTP
 };
 
 struct Samples {
@@ -100,6 +104,10 @@ class Client {
   }
 
   nlohmann::json post(const std::string& name, const Fields& f) {
+    if (o_.direct) {
+      auto reply = o_.direct->handle(o_.prefix + name, *protocol::Envelope::seal(f, o_.password));
+      return nlohmann::json::parse(reply.dump(), nullptr, false);
+    }
     auto body = protocol::Envelope::formBody(*protocol::Envelope::seal(f, o_.password));
     auto res = http_.Post((o_.prefix + name).c_str(), body, "application/x-www-form-urlencoded");
     if (!res) {
@@ -126,6 +134,8 @@ double percentile(std::vector<double>& v, double p) {
   return v[k];
 }
 
+bool directTransport = false;
+
 bool parse(int argc, char** argv, Options& o) {
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i], v = argv[i + 1];
@@ -145,11 +155,14 @@ bool parse(int argc, char** argv, Options& o) {
       o.appId = v;
     } else if (a == "--prefix") {
       o.prefix = v;
+    } else if (a == "--transport") {
+      if (v != "direct" && v != "http") return false;
+      directTransport = v == "direct";
     } else {
       return false;
     }
   }
-  return argc % 2 == 1 && (o.port == 0 || !o.password.empty());
+  return argc % 2 == 1 && (o.port == 0 || !o.password.empty()) && (o.port == 0 || !directTransport);
 }
 
 // A server on a temporary database whose move task pays on every event, so every move is a write.
@@ -204,6 +217,7 @@ int main(int argc, char** argv) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "cash-load-XXXXXX").string();
     dir = mkdtemp(tmpl.data());
     local = startLocal(o, dir);
+    if (directTransport) o.direct = &local->router();
   }
 
   cash::SqliteCashStore::WriterTimes writerBefore;
@@ -248,7 +262,9 @@ int main(int argc, char** argv) {
   long total = 0;
   for (auto& [k, s] : byKind) total += static_cast<long>(s.ms.size());
   std::printf("cash server load: %d clients, %.1f s, %s\n", o.clients, elapsed,
-              local ? "in-process server, temporary SQLite database (WAL, full sync)" : "external server");
+              !local           ? "external server"
+              : o.direct       ? "in-process router without HTTP, temporary SQLite database (WAL, full sync)"
+                               : "in-process server, temporary SQLite database (WAL, full sync)");
   std::printf("all requests: %ld, %.0f requests/s, login failures %d (retried %d)\n", total,
               static_cast<double>(total) / elapsed, loginFailures.load(), loginRetries.load());
   std::printf("%-14s %9s %10s %8s %8s %8s %8s %8s\n", "kind", "requests", "req/s", "p50 ms", "p90 ms", "p99 ms",
