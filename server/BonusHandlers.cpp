@@ -80,7 +80,7 @@ BonusHandlers::Json BonusHandlers::bonusData(const CashRequest& r) {
 
 void BonusHandlers::gainPoint(PlayerTransaction& tx, const std::string& day, const std::string& reference) const {
   if (!tx.changeBalance(Currency::kPoint, 1, "point", reference)) return;
-  tx.setCounter("pointsToday", day, tx.counter("pointsToday", day) + 1);
+  tx.addToCounter("pointsToday", day, 1);
   GlobalCounters::add(tx.sql(), "points", "all", 1);
   GlobalCounters::add(tx.sql(), "pointsMade", day, 1);
 }

@@ -91,8 +91,8 @@ pqxx::dbtransaction& PgConnection::transaction() {
   return *oneShot_;
 }
 
-SqlQuery PgConnection::prepare(const std::string& sql) {
-  return SqlQuery(std::make_unique<PgStatement>(*this, numbered(sql)));
+SqlQuery PgConnection::prepare(std::string_view sql) {
+  return SqlQuery(std::make_unique<PgStatement>(*this, numbered(std::string(sql))));
 }
 
 void PgConnection::exec(const std::string& sql) {

@@ -15,7 +15,7 @@ class PgConnection : public SqlConnection {
   explicit PgConnection(const std::string& url);
   ~PgConnection() override;
 
-  SqlQuery prepare(const std::string& sql) override;
+  SqlQuery prepare(std::string_view sql) override;
   void exec(const std::string& sql) override;
   const char* lockRows() const override { return " FOR UPDATE"; }
   bool isPostgres() const override { return true; }

@@ -70,6 +70,8 @@ class PlayerTransaction {
   // Named whole-number counters per period (daily watch counts and the like); 0 when never set.
   virtual std::int64_t counter(std::string_view name, std::string_view period) = 0;
   virtual void setCounter(std::string_view name, std::string_view period, std::int64_t value) = 0;
+  // Adds delta in one statement, for counters nothing is decided on in the same change.
+  virtual void addToCounter(std::string_view name, std::string_view period, std::int64_t delta) = 0;
   // Keeps the highest level the player has reported.
   virtual void raiseLevel(int level) = 0;
   virtual void setIdentity(std::string_view unionId, std::string_view openId, std::string_view nickname,

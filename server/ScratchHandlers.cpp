@@ -118,8 +118,8 @@ ScratchHandlers::Json ScratchHandlers::scratchCard(const CashRequest& r) {
           .bind(5, cate)
           .bind(6, count)
           .run();
-      tx.setCounter("scratch", day, tx.counter("scratch", day) + 1);
-      tx.setCounter("scratchTotal", "all", tx.counter("scratchTotal", "all") + 1);
+      tx.addToCounter("scratch", day, 1);
+      tx.addToCounter("scratchTotal", "all", 1);
     }
     reply["scratchCount"] = tx.counter("scratchTotal", "all");
     reply["dailyScratchCount"] = tx.counter("scratch", day);
@@ -158,7 +158,7 @@ ScratchHandlers::Json ScratchHandlers::claim(const CashRequest& r) {
     std::int64_t count = q.integer(2);
     const bool allowDouble = doubled && tx.counter("scratchDouble", today) < c.doublePerDay;
     if (allowDouble) {
-      tx.setCounter("scratchDouble", today, tx.counter("scratchDouble", today) + 1);
+      tx.addToCounter("scratchDouble", today, 1);
       count *= 2;
     }
     db.prepare("UPDATE scratch_cards SET claimed = 1 WHERE player_id = ? AND day = ? AND scratch_id = ?")
@@ -172,7 +172,7 @@ ScratchHandlers::Json ScratchHandlers::claim(const CashRequest& r) {
     } else if (count > 0 && tx.changeBalance(Currency::kScratch, count, "scratch", reference)) {
       amountChanges.push_back(Reply::yuan(count));
     }
-    tx.setCounter("scratchScore", today, tx.counter("scratchScore", today) + 1);
+    tx.addToCounter("scratchScore", today, 1);
     player = tx.player();
     money = tx.balance(Currency::kScratch);
   });

@@ -50,7 +50,7 @@ class SqlQuery {
 class SqlConnection {
  public:
   virtual ~SqlConnection() = default;
-  virtual SqlQuery prepare(const std::string& sql) = 0;
+  virtual SqlQuery prepare(std::string_view sql) = 0;
   virtual void exec(const std::string& sql) = 0;
   // " FOR UPDATE" where rows read for a change must be locked against other processes; "" where one
   // writer does everything anyway.

@@ -1,5 +1,7 @@
 #include "server/SqlPlayerTransaction.h"
 
+#include <algorithm>
+
 #include "server/CashStore.h"
 #include "server/SecureRandom.h"
 #include "server/SqlConnection.h"
@@ -142,15 +144,16 @@ bool SqlPlayerTransaction::changeBalance(std::string_view currency, std::int64_t
 }
 
 std::vector<TaskProgress> SqlPlayerTransaction::taskProgress() {
+  if (tasks_) return *tasks_;
   auto q =
       db_.prepare("SELECT task_id, period, finish_count, target_finish_count FROM task_progress WHERE player_id = ?");
   q.bind(1, player_.id);
-  std::vector<TaskProgress> out;
+  tasks_.emplace();
   while (q.step()) {
-    out.push_back(
+    tasks_->push_back(
         {static_cast<int>(q.integer(0)), q.text(1), static_cast<int>(q.integer(2)), static_cast<int>(q.integer(3))});
   }
-  return out;
+  return *tasks_;
 }
 
 void SqlPlayerTransaction::saveTaskProgress(const TaskProgress& p) {
@@ -165,6 +168,13 @@ void SqlPlayerTransaction::saveTaskProgress(const TaskProgress& p) {
       .bind(4, p.finishCount)
       .bind(5, p.targetFinishCount)
       .run();
+  if (!tasks_) return;
+  auto row = std::find_if(tasks_->begin(), tasks_->end(), [&](const TaskProgress& t) { return t.taskId == p.taskId; });
+  if (row != tasks_->end()) {
+    *row = p;
+  } else {
+    tasks_->push_back(p);
+  }
 }
 
 std::int64_t SqlPlayerTransaction::counter(std::string_view name, std::string_view period) {
@@ -175,15 +185,25 @@ std::int64_t SqlPlayerTransaction::counter(std::string_view name, std::string_vi
       .scalar();
 }
 
-void SqlPlayerTransaction::setCounter(std::string_view name, std::string_view period, std::int64_t value) {
-  db_.prepare(
-         "INSERT INTO counters (player_id, name, period, value) VALUES (?, ?, ?, ?) "
-         "ON CONFLICT (player_id, name, period) DO UPDATE SET value = excluded.value")
+void SqlPlayerTransaction::writeCounter(std::string_view name, std::string_view period, std::int64_t value,
+                                        bool add) {
+  db_.prepare(add ? "INSERT INTO counters (player_id, name, period, value) VALUES (?, ?, ?, ?) "
+                    "ON CONFLICT (player_id, name, period) DO UPDATE SET value = counters.value + excluded.value"
+                  : "INSERT INTO counters (player_id, name, period, value) VALUES (?, ?, ?, ?) "
+                    "ON CONFLICT (player_id, name, period) DO UPDATE SET value = excluded.value")
       .bind(1, player_.id)
       .bind(2, name)
       .bind(3, period)
       .bind(4, value)
       .run();
+}
+
+void SqlPlayerTransaction::setCounter(std::string_view name, std::string_view period, std::int64_t value) {
+  writeCounter(name, period, value, false);
+}
+
+void SqlPlayerTransaction::addToCounter(std::string_view name, std::string_view period, std::int64_t delta) {
+  writeCounter(name, period, delta, true);
 }
 
 void SqlPlayerTransaction::raiseLevel(int level) {

@@ -35,6 +35,7 @@ class SqlPlayerTransaction : public PlayerTransaction {
   void saveTaskProgress(const TaskProgress& progress) override;
   std::int64_t counter(std::string_view name, std::string_view period) override;
   void setCounter(std::string_view name, std::string_view period, std::int64_t value) override;
+  void addToCounter(std::string_view name, std::string_view period, std::int64_t delta) override;
   void raiseLevel(int level) override;
   void setIdentity(std::string_view unionId, std::string_view openId, std::string_view nickname,
                    std::string_view headImgUrl) override;
@@ -45,6 +46,7 @@ class SqlPlayerTransaction : public PlayerTransaction {
 
  private:
   bool booked(std::string_view reference);
+  void writeCounter(std::string_view name, std::string_view period, std::int64_t value, bool add);
   void appendLedger(std::string_view currency, std::int64_t delta, std::int64_t balance, std::string_view reason,
                     std::string_view reference);
 
@@ -52,6 +54,8 @@ class SqlPlayerTransaction : public PlayerTransaction {
   PlayerRecord player_;
   std::int64_t now_;
   std::map<std::int64_t, std::unique_ptr<SqlPlayerTransaction>> others_;
+  // The task rows as this transaction left them, read once (an event reads them before and after counting).
+  std::optional<std::vector<TaskProgress>> tasks_;
 };
 
 }  // namespace cash

@@ -79,14 +79,15 @@ void SqliteDatabase::exec(const std::string& sql) {
   }
 }
 
-SqlQuery SqliteDatabase::prepare(const std::string& sql) {
+SqlQuery SqliteDatabase::prepare(std::string_view sql) {
   auto it = cache_.find(sql);
   if (it == cache_.end()) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                           nullptr) != SQLITE_OK) {
       throw StoreError(std::string("database: ") + sqlite3_errmsg(db_));
     }
-    it = cache_.emplace(sql, stmt).first;
+    it = cache_.emplace(std::string(sql), stmt).first;
   }
   return SqlQuery(std::make_unique<SqliteStatement>(db_, it->second));
 }

@@ -42,7 +42,7 @@ class SqliteDatabase : public SqlConnection {
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
   void exec(const std::string& sql) override;
-  SqlQuery prepare(const std::string& sql) override;
+  SqlQuery prepare(std::string_view sql) override;
   const char* lockRows() const override { return ""; }
   bool isPostgres() const override { return false; }
 

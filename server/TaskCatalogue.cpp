@@ -2,33 +2,39 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 
 namespace cash {
 
+namespace {
+// A task earlier in the list; its status, 0 when there is none.
+int statusOf(const std::vector<TaskState>& earlier, int taskId) {
+  auto it = std::find_if(earlier.rbegin(), earlier.rend(), [&](const TaskState& s) { return s.def->taskId == taskId; });
+  return it != earlier.rend() ? it->status : 0;
+}
+}  // namespace
+
+// Runs on the store's writer for every event, so it keeps to a few small vectors.
 std::vector<TaskState> TaskCatalogue::states(PlayerTransaction& tx, std::string_view day) const {
-  std::map<int, TaskProgress> stored;
-  for (auto& p : tx.taskProgress()) stored[p.taskId] = p;
-  std::map<int, int> statusById;
+  const std::vector<TaskProgress> stored = tx.taskProgress();
   std::vector<TaskState> out;
+  out.reserve(tasks_.size());
   for (const auto& def : tasks_) {
     TaskState s;
     s.def = &def;
-    const std::string period = def.dailyReset ? std::string(day) : "all";
-    auto it = stored.find(def.taskId);
+    const std::string_view period = def.dailyReset ? day : std::string_view("all");
+    auto it = std::find_if(stored.rbegin(), stored.rend(), [&](const TaskProgress& p) { return p.taskId == def.taskId; });
     // A new period starts from nothing; the old row is overwritten on the next count.
-    s.progress =
-        it != stored.end() && it->second.period == period ? it->second : TaskProgress{def.taskId, period, 0, 0};
+    s.progress = it != stored.rend() && it->period == period ? *it
+                                                             : TaskProgress{def.taskId, std::string(period), 0, 0};
     if (s.progress.finishCount >= def.taskCount) {
       s.status = kCompleted;
-    } else if (def.preTaskId != 0 && statusById[def.preTaskId] != kCompleted) {
+    } else if (def.preTaskId != 0 && statusOf(out, def.preTaskId) != kCompleted) {
       s.status = kLocked;
     } else {
       s.status = kPending;
     }
-    statusById[def.taskId] = s.status;
-    out.push_back(s);
+    out.push_back(std::move(s));
   }
   return out;
 }

@@ -73,7 +73,7 @@ TaskHandlers::Json TaskHandlers::taskReply(const CashRequest& r, bool count, int
 // What task prizes bring besides themselves: the day's dividend progress and the inviters' commissions.
 void TaskHandlers::earned(PlayerTransaction& tx, const std::vector<std::int64_t>& paid, const std::string& day) const {
   if (paid.empty()) return;
-  tx.setCounter("taskFinishes", day, tx.counter("taskFinishes", day) + static_cast<std::int64_t>(paid.size()));
+  tx.addToCounter("taskFinishes", day, static_cast<std::int64_t>(paid.size()));
   std::int64_t sum = 0;
   for (auto p : paid) sum += p;
   Commissions::accrue(tx, sum, s_.config.activities.invite, day);
