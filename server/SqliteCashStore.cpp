@@ -29,12 +29,14 @@ SqliteCashStore::~SqliteCashStore() {
 }
 
 void SqliteCashStore::write(const std::function<void(SqliteDatabase&)>& work) {
-  Job job{&work, nullptr, false};
-  std::unique_lock lock(queueMutex_);
-  if (stopping_) throw StoreError("the store is closing");
-  queue_.push_back(&job);
+  Job job(work);
+  {
+    std::lock_guard lock(queueMutex_);
+    if (stopping_) throw StoreError("the store is closing");
+    queue_.push_back(&job);
+  }
   queued_.notify_one();
-  committed_.wait(lock, [&] { return job.done; });
+  job.committed.acquire();
   if (job.error) std::rethrow_exception(job.error);
 }
 
@@ -68,9 +70,10 @@ void SqliteCashStore::writerLoop() {
     }
     WriterTimes spent;
     commitBatch(batch, spent);
+    // A released job's caller may return at once and take the job with it: nothing touches it after.
+    for (Job* j : batch) j->committed.release();
     {
       std::lock_guard lock(queueMutex_);
-      for (Job* j : batch) j->done = true;
       times_.batches += 1;
       times_.jobs += static_cast<std::int64_t>(batch.size());
       times_.workWallNs += spent.workWallNs;
@@ -78,7 +81,6 @@ void SqliteCashStore::writerLoop() {
       times_.commitWallNs += spent.commitWallNs;
       times_.commitCpuNs += spent.commitCpuNs;
     }
-    committed_.notify_all();
     batch.clear();
   }
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
@@ -47,9 +48,10 @@ class SqliteCashStore : public CashStore {
 
  private:
   struct Job {
+    explicit Job(const std::function<void(SqliteDatabase&)>& w) : work(&w) {}
     const std::function<void(SqliteDatabase&)>* work;
     std::exception_ptr error;
-    bool done = false;
+    std::binary_semaphore committed{0};  // released once the batch is durable (or failed): wakes only this caller
   };
 
   // Runs work on the writer inside the next batch; returns once that batch is committed, rethrowing what work threw.
@@ -64,7 +66,6 @@ class SqliteCashStore : public CashStore {
 
   std::mutex queueMutex_;
   std::condition_variable queued_;
-  std::condition_variable committed_;
   std::deque<Job*> queue_;
   bool stopping_ = false;
   std::thread writer_;
