@@ -14,8 +14,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -186,6 +188,31 @@ std::unique_ptr<cash::CashServer> startLocal(Options& o, const std::filesystem::
   return server;
 }
 
+// CPU seconds the store's writer thread has used, as the kernel counts them (all it does: jobs, commits,
+// queueing, waking callers); -1 when there is no such thread.
+double writerThreadCpuSeconds() {
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    if (name != "cash-writer") continue;
+    std::ifstream stat(task.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    // Fields after the name in parentheses: state is the 3rd field, utime the 14th, stime the 15th.
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+      if (i == 14) utime = std::atol(field.c_str());
+      if (i == 15) stime = std::atol(field.c_str());
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  return -1;
+}
+
 // The store's writer over the run: what one job costs it and what a batch's commit costs.
 void printWriterTimes(const cash::SqliteCashStore::WriterTimes& a, const cash::SqliteCashStore::WriterTimes& b,
                       double elapsed) {
@@ -220,6 +247,7 @@ int main(int argc, char** argv) {
     if (directTransport) o.direct = &local->router();
   }
 
+  const double writerCpuBefore = writerThreadCpuSeconds();
   cash::SqliteCashStore::WriterTimes writerBefore;
   if (auto* sqlite = local ? dynamic_cast<cash::SqliteCashStore*>(local->services().store.get()) : nullptr) {
     writerBefore = sqlite->writerTimes();
@@ -276,6 +304,11 @@ int main(int argc, char** argv) {
   }
   if (auto* sqlite = local ? dynamic_cast<cash::SqliteCashStore*>(local->services().store.get()) : nullptr) {
     printWriterTimes(writerBefore, sqlite->writerTimes(), elapsed);
+    const auto jobs = sqlite->writerTimes().jobs - writerBefore.jobs;
+    if (writerCpuBefore >= 0 && jobs > 0) {
+      std::printf("writer thread, all it did: %.1f us cpu a job\n",
+                  (writerThreadCpuSeconds() - writerCpuBefore) * 1e6 / static_cast<double>(jobs));
+    }
   }
   int unbooked = 0;
   if (local) {
@@ -294,6 +327,9 @@ int main(int argc, char** argv) {
     }
     std::printf("paying move events answered and booked: %ld, players whose ledger disagrees: %d\n", booked,
                 unbooked);
+    std::error_code sizeError;
+    const auto wal = std::filesystem::file_size(dir / "cash.db-wal", sizeError);
+    std::printf("write-ahead log at the end: %.1f MB\n", sizeError ? 0.0 : static_cast<double>(wal) / 1e6);
     local->stop();
     local.reset();
     std::error_code ec;
