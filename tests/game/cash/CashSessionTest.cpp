@@ -28,7 +28,10 @@ TEST_F(CashSessionTest, StartsUpLogsInAndBeatsOnItsOwn) {
   SetAttribution("Organic");
   LogCapture log(engine::LogLevel::Debug);
   RedPacketData* client = StartClient();
-  ASSERT_TRUE(LoggedIn(client));
+  // The heartbeat's timer starts with the login's answer; the answers after it are waited for with the game
+  // clock stopped, so the game seconds below are the timer's whatever the server's speed.
+  ASSERT_TRUE(PumpUntil([client] { return client->isLogin; }));
+  ASSERT_TRUE(SettleFrozen());
 
   EXPECT_EQ(client->_urlPrefix, cash::DefaultConfig::urlPrefix(server.port()));
   EXPECT_FALSE(client->isBan);
@@ -41,15 +44,18 @@ TEST_F(CashSessionTest, StartsUpLogsInAndBeatsOnItsOwn) {
   EXPECT_GT(client->ScoreSessionIndex, 0);
   EXPECT_EQ(CountLines(log, "心跳"), 0) << "no heartbeat before its first second";
 
-  PlaySeconds(1.2);
+  RunSeconds(1.2);
+  ASSERT_TRUE(SettleFrozen());
   EXPECT_EQ(CountLines(log, "心跳"), 1);
   // The heartbeat asked for the tasks and the announcements.
   EXPECT_NE(client->GetTaskData(2001), nullptr);
   EXPECT_FALSE(client->noticeList.empty());
 
-  PlaySeconds(355);
+  RunSeconds(355);
+  ASSERT_TRUE(SettleFrozen());
   EXPECT_EQ(CountLines(log, "心跳"), 1) << "the next one comes 360 s after the first";
-  PlaySeconds(10);
+  RunSeconds(10);
+  ASSERT_TRUE(SettleFrozen());
   EXPECT_EQ(CountLines(log, "心跳"), 2);
   EXPECT_TRUE(Idle());
 }

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/bridges/WechatManager.h"
@@ -182,6 +183,15 @@ class CashClientFixture : public testing_support::EngineFixture {
     return engine::HttpClient::current().pending() == 0;
   }
   bool Settle(double wallSeconds = 15) { return PumpUntil(Idle, wallSeconds); }
+  // Settles with the game clock stopped, so however long the server takes (a loaded machine), no game timer
+  // moves on meanwhile: for tests that count game seconds.
+  bool SettleFrozen(double wallSeconds = 15) {
+    const float scale = engine::Time::timeScale();
+    engine::Time::setTimeScale(0);
+    const bool idle = Settle(wallSeconds);
+    engine::Time::setTimeScale(scale);
+    return idle;
+  }
   // Game seconds at the fixture's frame rate, answering the requests they send on the way.
   void PlaySeconds(double seconds) {
     RunSeconds(seconds);
