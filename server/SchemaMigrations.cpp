@@ -192,6 +192,11 @@ const std::vector<std::string>& steps() {
       );
       CREATE INDEX task_events_player ON task_events (player_id, id);
       )",
+      // The task event log is written by every event and read only by the operator: its per-player index
+      // cost every event a page of its own in the commit; the operator's listing reads the log newest first.
+      R"(
+      DROP INDEX task_events_player;
+      )",
   };
   return list;
 }
