@@ -162,32 +162,35 @@ void rainbowCandy(cairo_t* cr) {
   fill(cr, ellipse(19, 17, 5.2, 2.8, -40), {1, 1, 1, 0.75});
 }
 
-// The candy chip: a milk-chocolate button seen from above with a rim, scattered with candy-coloured
-// sprinkles; lighter and flatter than the dark rainbow ball.
+// The candy chip: a golden biscuit with dark chocolate chips, so it never reads as the dark,
+// sprinkled rainbow ball beside it.
 void candyChip(cairo_t* cr, double w) {
   const double c = w / 2;
-  Shape button = circle(c, c, c - 5);
-  Shape top = circle(c, c - 1, c - 11);
-  softShadow(cr, button, 0, 2.6, 2.6, {0, 0, 0, 0.42});
-  fillRadial(cr, button, {c - 9, c - 10}, 0, {c, c}, c, {{0, Rgba::hex(0xc98a5a)}, {0.6, Rgba::hex(0x9a5a2e)}, {1, Rgba::hex(0x5e3012)}});
-  outline(cr, button, Rgba::hex(0x3a1a08), 2.2);
-  fillRadial(cr, top, {c - 7, c - 9}, 0, {c, c}, c - 10, {{0, Rgba::hex(0xd8a070)}, {0.7, Rgba::hex(0xb0703e)}, {1, Rgba::hex(0x8a4e24)}});
-  innerShadow(cr, top, 0, -1.5, 2, {1, 0.9, 0.7, 0.35});
-  const auto& colors = candyColors();
+  Shape biscuit = circle(c, c, c - 5);
+  Shape top = circle(c, c - 1, c - 10);
+  softShadow(cr, biscuit, 0, 2.6, 2.6, {0, 0, 0, 0.42});
+  fillRadial(cr, biscuit, {c - 9, c - 10}, 0, {c, c}, c,
+             {{0, Rgba::hex(0xf6d38e)}, {0.6, Rgba::hex(0xdca456)}, {1, Rgba::hex(0xa8692a)}});
+  outline(cr, biscuit, Rgba::hex(0x6e3c12), 2.2);
+  fillRadial(cr, top, {c - 7, c - 9}, 0, {c, c}, c - 9,
+             {{0, Rgba::hex(0xfbe2a8)}, {0.7, Rgba::hex(0xe8b466)}, {1, Rgba::hex(0xc98a3e)}});
+  innerShadow(cr, top, 0, -1.5, 2, {1, 1, 0.85, 0.4});
+  // Chips on a golden-angle spiral, each a rounded lump with its own highlight.
   clipped(cr, top, [&] {
-    for (int i = 0; i < 18; ++i) {
-      double r = (c - 14) * std::sqrt((i + 0.5) / 18);
-      double a = i * 137.508 * std::numbers::pi / 180.0 + 0.6;
-      cairo_save(cr);
-      cairo_translate(cr, c + r * std::cos(a), c - 1 + r * std::sin(a));
-      cairo_rotate(cr, std::fmod(i * 53.0, 180.0) * std::numbers::pi / 180.0);
-      Shape sprinkle = roundedRect(-3, -1.2, 6, 2.4, 1.2);
-      fill(cr, translated(sprinkle, 0.3, 0.6), {0, 0, 0, 0.3});
-      fill(cr, sprinkle, colors[static_cast<size_t>(i % 6)].base.lighter(0.2));
-      cairo_restore(cr);
+    for (int i = 0; i < 9; ++i) {
+      double r = (c - 16) * std::sqrt((i + 0.5) / 9);
+      double a = i * 137.508 * std::numbers::pi / 180.0 + 0.4;
+      double x = c + r * std::cos(a);
+      double y = c - 1 + r * std::sin(a);
+      double size = 4.2 + (i % 3) * 0.8;
+      Shape chip = roundedPolygon({{x - size, y + size * 0.5}, {x - size * 0.2, y - size}, {x + size, y - size * 0.3},
+                                   {x + size * 0.6, y + size * 0.9}}, size * 0.5);
+      fill(cr, translated(chip, 0.5, 0.9), {0.35, 0.18, 0.05, 0.35});
+      fill(cr, chip, Rgba::hex(0x4a2410));
+      fill(cr, ellipse(x - size * 0.3, y - size * 0.35, size * 0.35, size * 0.2, -30), {1, 1, 1, 0.35});
     }
   });
-  gloss(cr, button, ellipse(c - 4, c - 14, c * 0.62, c * 0.32, -15), 5, c, 0.45, 0);
+  gloss(cr, biscuit, ellipse(c - 4, c - 14, c * 0.62, c * 0.32, -15), 5, c, 0.4, 0);
   fill(cr, ellipse(c - 13, c - 14, 5, 2.6, -40), {1, 1, 1, 0.7});
 }
 
