@@ -17,6 +17,7 @@ SqliteCashStore::SqliteCashStore(const std::filesystem::path& file)
       readers_([this] { return std::make_unique<SqliteDatabase>(file_); }) {
   SchemaMigrations::apply(*db_);
   writer_ = std::thread([this] { writerLoop(); });
+  pthread_setname_np(writer_.native_handle(), "cash-writer");  // to find it in top, perf and the load bench
 }
 
 SqliteCashStore::~SqliteCashStore() {
@@ -55,7 +56,6 @@ struct Stamp {
 }  // namespace
 
 void SqliteCashStore::writerLoop() {
-  pthread_setname_np(pthread_self(), "cash-writer");  // to find it in top and perf
   constexpr std::size_t kMaxBatch = 1000;
   std::vector<Job*> batch;
   for (;;) {
