@@ -32,9 +32,8 @@ void registerGameComponents() {
   registerFoundationComponents();
   registerBoardComponents();
   registerLevelComponents();
-  // The level scene's display and its flying effects each have a camera of their own.
+  // The level scene's display has a camera of its own (the board's effects layer comes with the board).
   engine::Layers::define(8, "UIInGame");
-  engine::Layers::define(9, "GameEffect");
   registerLobbyComponents();
   registerCashServiceComponents();
   MapDataHooks::isEditorScene = [] {

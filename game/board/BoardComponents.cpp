@@ -1,6 +1,7 @@
 #include "game/board/BoardComponents.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Layers.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/board/AnimationAssistant.h"
 #include "game/board/AnimationBoardLine.h"
@@ -34,6 +35,8 @@ namespace game {
 
 void registerBoardComponents() {
   using engine::ComponentRegistry;
+  // The board's flying effects and texts are drawn by a camera of their own; their templates name its layer.
+  engine::Layers::define(9, "GameEffect");
   ComponentRegistry::enumeration<ChipType>({{"None", ChipType::None},
                                             {"SimpleChip", ChipType::SimpleChip},
                                             {"BringDown", ChipType::BringDown},
