@@ -4,7 +4,7 @@ with everything before on a rising curve up to the finale at 100. Star scores co
 (scripts/bot-sweep)."""
 from board import Board
 from levels import C4, C5, Level, rect
-from levels_more import each, rail_loop, stars_for
+from levels_more import each, merge, rail_loop, stars_for
 from shapes import FULL, ROUND
 
 LATE = []
@@ -21,15 +21,6 @@ def level(*args, map_mode="", **kwargs):
 def ribbon(cells, number, knots):
     """Ribbon pieces of one chain over the cells; knots maps a cell to its knot level."""
     return {p: [f"RBN{number:02d}.{knots[p]}" if p in knots else f"RBN{number:02d}"] for p in cells}
-
-
-def merge(*layers):
-    """Cell pieces of several layers, in the order given."""
-    out = {}
-    for layer in layers:
-        for p, pieces in layer.items():
-            out.setdefault(p, []).extend(pieces)
-    return out
 
 
 def dirt(cells, hp=1):
