@@ -16,6 +16,10 @@ class SpriteTable {
   // Refuses (std::invalid_argument) a name that is taken or not lower_snake, a size that is not
   // positive, a pivot outside 0..1, borders that leave no middle, or a missing draw function.
   void add(SpriteDef def);
+  // A sprite pivoted on its centre that does not stretch: most of the board's and effects' pictures.
+  void addCentred(std::string name, double width, double height, DrawFn draw) {
+    add({std::move(name), width, height, {0.5, 0.5}, {0, 0, 0, 0}, std::move(draw)});
+  }
   const std::vector<SpriteDef>& sprites() const { return sprites_; }
   const SpriteDef* find(std::string_view name) const;
 

@@ -28,10 +28,6 @@ const Rgba kSlime = Rgba::hex(0x59c92a);
 const Rgba kSlimeDark = Rgba::hex(0x1e6a12);
 const Rgba kInk = Rgba::hex(0x24140a);
 
-void add(SpriteTable& t, const std::string& name, double w, double h, DrawFn fn) {
-  t.add({name, w, h, {0.5, 0.5}, {0, 0, 0, 0}, std::move(fn)});
-}
-
 // A sprite already in the table, kept to be drawn into another sprite's box later (the table itself
 // may have moved by then).
 struct Stamp {
@@ -676,73 +672,73 @@ void addBlockerSprites(SpriteTable& t) {
   const auto& colors = candyColors();
   auto candyOf = [&t, &colors](int id) { return stampOf(t, "candy_" + colors[static_cast<size_t>(id)].name); };
   for (int level = 1; level <= 3; ++level)
-    add(t, "blocker_cracker_" + std::to_string(level), 66, 66,
+    t.addCentred("blocker_cracker_" + std::to_string(level), 66, 66,
         [level](cairo_t* cr, double w, double h) { cracker(cr, w, h, level); });
-  add(t, "blocker_cracker_crumb", 12, 10, crumb);
-  add(t, "blocker_jail", 66, 66, jail);
-  add(t, "blocker_jail_shard", 14, 10, jailShard);
+  t.addCentred("blocker_cracker_crumb", 12, 10, crumb);
+  t.addCentred("blocker_jail", 66, 66, jail);
+  t.addCentred("blocker_jail_shard", 14, 10, jailShard);
   for (int id = 0; id < 6; ++id)
     for (int level = 1; level <= 3; ++level)
-      add(t, "blocker_drink_" + colors[static_cast<size_t>(id)].name + "_" + std::to_string(level), 52, 66,
+      t.addCentred("blocker_drink_" + colors[static_cast<size_t>(id)].name + "_" + std::to_string(level), 52, 66,
           [candy = candyOf(id), id, level](cairo_t* cr, double w, double h) { drink(cr, candy, w, h, id, level); });
-  add(t, "blocker_bubble", 12, 12, bubble);
-  add(t, "blocker_milk_carton", 54, 64, milkCarton);
+  t.addCentred("blocker_bubble", 12, 12, bubble);
+  t.addCentred("blocker_milk_carton", 54, 64, milkCarton);
   for (int n = 1; n <= 9; ++n)
-    add(t, "blocker_numchoc_wrapped_" + std::to_string(n), 64, 64,
+    t.addCentred("blocker_numchoc_wrapped_" + std::to_string(n), 64, 64,
         [n](cairo_t* cr, double w, double h) { wrappedChocolate(cr, w, h, n); });
   for (int id = 0; id < 6; ++id)
     for (int n = 1; n <= 9; ++n)
-      add(t, "blocker_numchoc_" + colors[static_cast<size_t>(id)].name + "_" + std::to_string(n), 60, 60,
+      t.addCentred("blocker_numchoc_" + colors[static_cast<size_t>(id)].name + "_" + std::to_string(n), 60, 60,
           [candy = candyOf(id), id, n](cairo_t* cr, double w, double h) { colouredChocolate(cr, candy, w, h, id, n); });
   for (auto [name, mood] : {std::pair{"blocker_slime_parent", 0}, {"blocker_slime_parent_stunned", 1},
                             {"blocker_slime_parent_dead", 2}})
-    add(t, name, 66, 66, [m = mood](cairo_t* cr, double w, double h) { slimeParent(cr, w, h, m); });
-  add(t, "blocker_slime_child", 66, 66, slimeChild);
-  add(t, "blocker_slime_drop", 14, 18, slimeDrop);
-  add(t, "blocker_stun_star", 16, 16, stunStar);
-  add(t, "blocker_pastry_bag", 56, 74, [](cairo_t* cr, double w, double h) { pastryBag(cr, w, h, false); });
-  add(t, "blocker_pastry_bag_broken", 56, 74, [](cairo_t* cr, double w, double h) { pastryBag(cr, w, h, true); });
-  add(t, "blocker_chocolate_drop", 22, 28, chocolateDrop);
-  add(t, "blocker_yarn_strand", 36, 14, yarnStrand);
+    t.addCentred(name, 66, 66, [m = mood](cairo_t* cr, double w, double h) { slimeParent(cr, w, h, m); });
+  t.addCentred("blocker_slime_child", 66, 66, slimeChild);
+  t.addCentred("blocker_slime_drop", 14, 18, slimeDrop);
+  t.addCentred("blocker_stun_star", 16, 16, stunStar);
+  t.addCentred("blocker_pastry_bag", 56, 74, [](cairo_t* cr, double w, double h) { pastryBag(cr, w, h, false); });
+  t.addCentred("blocker_pastry_bag_broken", 56, 74, [](cairo_t* cr, double w, double h) { pastryBag(cr, w, h, true); });
+  t.addCentred("blocker_chocolate_drop", 22, 28, chocolateDrop);
+  t.addCentred("blocker_yarn_strand", 36, 14, yarnStrand);
   for (int level = 1; level <= 3; ++level)
-    add(t, "blocker_cloth_button_" + std::to_string(level), 44, 44,
+    t.addCentred("blocker_cloth_button_" + std::to_string(level), 44, 44,
         [level](cairo_t* cr, double w, double h) { clothButton(cr, w, h, level); });
-  add(t, "blocker_yarn_fluff", 8, 8, yarnFluff);
+  t.addCentred("blocker_yarn_fluff", 8, 8, yarnFluff);
   for (int id = 0; id < 6; ++id) {
     const std::string c = colors[static_cast<size_t>(id)].name;
-    add(t, "blocker_jam_" + c, 58, 66, [candy = candyOf(id), id](cairo_t* cr, double w, double h) { jamJar(cr, candy, w, h, id); });
-    add(t, "blocker_jam_fill_" + c, 42, 40, [id](cairo_t* cr, double w, double h) { jamFill(cr, w, h, id); });
-    add(t, "blocker_jam_drop_" + c, 22, 28, [id](cairo_t* cr, double w, double h) { jamBlob(cr, w, h, id); });
-    add(t, "blocker_jam_splat_" + c, 64, 64, [id](cairo_t* cr, double w, double h) { jamSplat(cr, w, h, id); });
+    t.addCentred("blocker_jam_" + c, 58, 66, [candy = candyOf(id), id](cairo_t* cr, double w, double h) { jamJar(cr, candy, w, h, id); });
+    t.addCentred("blocker_jam_fill_" + c, 42, 40, [id](cairo_t* cr, double w, double h) { jamFill(cr, w, h, id); });
+    t.addCentred("blocker_jam_drop_" + c, 22, 28, [id](cairo_t* cr, double w, double h) { jamBlob(cr, w, h, id); });
+    t.addCentred("blocker_jam_splat_" + c, 64, 64, [id](cairo_t* cr, double w, double h) { jamSplat(cr, w, h, id); });
   }
-  add(t, "blocker_gingerman_friend", 56, 64, gingerFriend);
+  t.addCentred("blocker_gingerman_friend", 56, 64, gingerFriend);
   // The big ginger man lying under several cells, one picture per size (short by long side, in cells);
   // the friend's figure stretched to the cells it lies under.
   for (auto [name, cw, ch] : {std::tuple{"21", 1, 2}, {"42", 2, 4}, {"63", 3, 6}, {"84", 4, 8}})
-    add(t, std::string("blocker_gingerman_") + name, 68.0 * cw, 68.0 * ch, [](cairo_t* cr, double w, double h) {
+    t.addCentred(std::string("blocker_gingerman_") + name, 68.0 * cw, 68.0 * ch, [](cairo_t* cr, double w, double h) {
       cairo_save(cr);
       cairo_translate(cr, 3, 3);
       cairo_scale(cr, (w - 6) / 56, (h - 6) / 64);
       gingerFriend(cr, 56, 64);
       cairo_restore(cr);
     });
-  add(t, "blocker_pocket", 66, 66, pocket);
+  t.addCentred("blocker_pocket", 66, 66, pocket);
   for (int level = 1; level <= 2; ++level)
-    add(t, "blocker_rock_candy_" + std::to_string(level), 68, 68,
+    t.addCentred("blocker_rock_candy_" + std::to_string(level), 68, 68,
         [level](cairo_t* cr, double w, double h) { rockCandy(cr, w, h, level); });
-  add(t, "blocker_crow", 64, 60, [](cairo_t* cr, double w, double h) { crow(cr, w, h, false); });
-  add(t, "blocker_crow_magic", 64, 60, [](cairo_t* cr, double w, double h) { crow(cr, w, h, true); });
-  add(t, "blocker_feather", 12, 16, feather);
+  t.addCentred("blocker_crow", 64, 60, [](cairo_t* cr, double w, double h) { crow(cr, w, h, false); });
+  t.addCentred("blocker_crow_magic", 64, 60, [](cairo_t* cr, double w, double h) { crow(cr, w, h, true); });
+  t.addCentred("blocker_feather", 12, 16, feather);
   for (const char* kind : {"h", "v", "bl", "tl", "tr", "br", "st", "sr", "sb", "sl"})
-    add(t, std::string("blocker_ribbon_") + kind, 68, 68,
+    t.addCentred(std::string("blocker_ribbon_") + kind, 68, 68,
         [k = std::string(kind)](cairo_t* cr, double w, double h) { ribbonPiece(cr, w, h, k); });
   for (int level = 1; level <= 3; ++level)
-    add(t, "blocker_knot_" + std::to_string(level), 46, 34, [level](cairo_t* cr, double w, double h) { knot(cr, w, h, level); });
-  add(t, "blocker_ribbon_roller", 28, 28, ribbonRoller);
+    t.addCentred("blocker_knot_" + std::to_string(level), 46, 34, [level](cairo_t* cr, double w, double h) { knot(cr, w, h, level); });
+  t.addCentred("blocker_ribbon_roller", 28, 28, ribbonRoller);
 
   // Goal icons of the blocker goals, by their goal code.
   auto icon = [&t](const std::string& code, const std::string& sprite) {
-    add(t, "icon_collect_" + code, 48, 48,
+    t.addCentred("icon_collect_" + code, 48, 48,
         [stamp = stampOf(t, sprite)](cairo_t* cr, double w, double h) { stamp.at(cr, 1, 1, w - 2, h - 2); });
   };
   icon("o1", "blocker_jail");

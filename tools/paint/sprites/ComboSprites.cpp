@@ -83,16 +83,12 @@ void band(cairo_t* cr, double w, double h) {
   cairo_pattern_destroy(fade);
 }
 
-void add(SpriteTable& t, const std::string& name, double w, double h, DrawFn fn) {
-  t.add({name, w, h, {0.5, 0.5}, {0, 0, 0, 0}, std::move(fn)});
-}
-
 }  // namespace
 
 void addComboSprites(SpriteTable& t) {
-  add(t, "fx_rainbow_ring", 160, 160, rainbowRing);
-  add(t, "fx_burst", 160, 160, burst);
-  add(t, "fx_band", 68, 68, band);
+  t.addCentred("fx_rainbow_ring", 160, 160, rainbowRing);
+  t.addCentred("fx_burst", 160, 160, burst);
+  t.addCentred("fx_band", 68, 68, band);
 }
 
 }  // namespace paint

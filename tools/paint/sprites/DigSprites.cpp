@@ -15,10 +15,6 @@ const Rgba kSoil = Rgba::hex(0x8d5a2b);
 const Rgba kSoilDark = Rgba::hex(0x4a2a12);
 const Rgba kPebble = Rgba::hex(0xb8aa98);
 
-void add(SpriteTable& t, const std::string& name, double w, double h, DrawFn fn) {
-  t.add({name, w, h, {0.5, 0.5}, {0, 0, 0, 0}, std::move(fn)});
-}
-
 // A soil tile: one layer is loose light earth, three are packed dark earth with stones; every layer
 // shows as a band across the tile, so the hits left read at a glance.
 void dirt(cairo_t* cr, double w, double h, int level) {
@@ -93,17 +89,17 @@ void treasure(cairo_t* cr, double w, double h, int grade) {
 
 void addDigSprites(SpriteTable& t) {
   for (int level = 1; level <= 3; ++level)
-    add(t, "dig_dirt_" + std::to_string(level), 66, 66,
+    t.addCentred("dig_dirt_" + std::to_string(level), 66, 66,
         [level](cairo_t* cr, double w, double h) { dirt(cr, w, h, level); });
-  add(t, "dig_candy", 40, 40, buriedCandy);
-  add(t, "dig_question", 40, 40, question);
+  t.addCentred("dig_candy", 40, 40, buriedCandy);
+  t.addCentred("dig_question", 40, 40, question);
   for (int grade = 1; grade <= 3; ++grade)
-    add(t, "dig_treasure_" + std::to_string(grade), 40, 40,
+    t.addCentred("dig_treasure_" + std::to_string(grade), 40, 40,
         [grade](cairo_t* cr, double w, double h) { treasure(cr, w, h, grade); });
   // Goal icons: the digging candies ("O8") and the treasures by grade ("O8.1" to "O8.3").
-  add(t, "icon_collect_o8", 48, 48, buriedCandy);
+  t.addCentred("icon_collect_o8", 48, 48, buriedCandy);
   for (int grade = 1; grade <= 3; ++grade)
-    add(t, "icon_collect_o8_" + std::to_string(grade), 48, 48,
+    t.addCentred("icon_collect_o8_" + std::to_string(grade), 48, 48,
         [grade](cairo_t* cr, double w, double h) { treasure(cr, w, h, grade); });
 }
 

@@ -165,22 +165,18 @@ void swirl(cairo_t* cr, double w, double) {
   }
 }
 
-void add(SpriteTable& t, const std::string& name, double w, double h, DrawFn fn) {
-  t.add({name, w, h, {0.5, 0.5}, {0, 0, 0, 0}, std::move(fn)});
-}
-
 }  // namespace
 
 void addEffectSprites(SpriteTable& t) {
-  add(t, "fx_glow", 96, 96, glow);
-  add(t, "fx_group_edge", 14, 72, groupEdge);
-  add(t, "fx_beam", 68, 22, beam);
-  add(t, "fx_beam_head", 64, 40, beamHead);
-  add(t, "fx_blast", 204, 204, blast);
-  add(t, "fx_ray", 160, 20, ray);
-  add(t, "fx_halo", 96, 96, halo);
-  add(t, "fx_twinkle", 64, 64, twinkle);
-  add(t, "fx_swirl", 160, 160, swirl);
+  t.addCentred("fx_glow", 96, 96, glow);
+  t.addCentred("fx_group_edge", 14, 72, groupEdge);
+  t.addCentred("fx_beam", 68, 22, beam);
+  t.addCentred("fx_beam_head", 64, 40, beamHead);
+  t.addCentred("fx_blast", 204, 204, blast);
+  t.addCentred("fx_ray", 160, 20, ray);
+  t.addCentred("fx_halo", 96, 96, halo);
+  t.addCentred("fx_twinkle", 64, 64, twinkle);
+  t.addCentred("fx_swirl", 160, 160, swirl);
 }
 
 }  // namespace paint
