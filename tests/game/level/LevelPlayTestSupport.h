@@ -28,6 +28,7 @@
 #include "game/gamedata/PacketGameMapData.h"
 #include "game/level/GameMain.h"
 #include "game/board/BoardTestSupport.h"
+#include "support/ScreenSwipe.h"
 
 namespace level_test {
 
@@ -121,14 +122,7 @@ class LevelPlayTest : public board_test::BoardTest {
     const engine::Vec2 from = CellPoint(x, y);
     const float scale = game::ReferenceCanvas::Scale() * pixels / std::hypot(dx, dy);
     const engine::Vec2 to{from.x + dx * scale, from.y + dy * scale};
-    engine::Input::injectPointerDown(from);
-    frames(1);
-    for (int i = 1; i <= 3; ++i) {
-      engine::Input::injectPointerMove(from + (to - from) * (static_cast<float>(i) / 3));
-      frames(1);
-    }
-    engine::Input::injectPointerUp(to);
-    frames(1);
+    testing_support::SwipeOnScreen(from, to, [this] { frames(1); });
   }
   void SwipeToward(int x, int y, game::Side side, float pixels = 60) {
     Swipe(x, y, static_cast<float>(game::Utils::SideOffsetX(side)), static_cast<float>(game::Utils::SideOffsetY(side)),

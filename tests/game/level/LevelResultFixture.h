@@ -25,6 +25,7 @@
 #include "game/gamedata/ServerDataTable.h"
 #include "game/lobby/PlayerDataManager.h"
 #include "support/BoardText.h"
+#include "support/ScreenSwipe.h"
 
 namespace level_test {
 
@@ -116,14 +117,7 @@ class LevelResultFixture : public LevelSceneFixture {
       return engine::Vec2{p.x, p.y};
     };
     const engine::Vec2 from = point(fx, fy), to = point(tx, ty);
-    engine::Input::injectPointerDown(from);
-    frames(1);
-    for (int i = 1; i <= 3; ++i) {
-      engine::Input::injectPointerMove(from + (to - from) * (static_cast<float>(i) / 3));
-      frames(1);
-    }
-    engine::Input::injectPointerUp(to);
-    frames(1);
+    testing_support::SwipeOnScreen(from, to, [this] { frames(1); });
   }
   // One move of the board's own search; false when it finds none.
   bool PlayMove() {
